@@ -1,0 +1,55 @@
+// Field text helpers: the exact bytes of every value taken out of a line, and whether a
+// coordinate text is a number. Locale-free; the thousands separator comes in as a value.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevalo {
+
+// The fields of one line, kept in one buffer that is reused from line to line, so a row loop
+// allocates nothing once the buffer has grown to the longest line.
+class TFieldList {
+ public:
+  std::size_t size() const { return ends_.size(); }
+  std::string_view operator[](std::size_t i) const;
+  void clear();
+  void push_back(std::string_view field);
+
+ private:
+  std::string buffer_;
+  std::vector<std::size_t> ends_;  // end offset of each field in buffer_
+};
+
+// Trims the text (bytes 0x00..0x20), removes every whole occurrence of the quotation marks
+// " ‘ ’ “ ” « » (U+0022, U+2018, U+2019, U+201C, U+201D, U+00AB, U+00BB) wherever they stand,
+// then trims again. No other byte is touched.
+std::string CleanField(std::string_view text);
+
+// Splits a line at the commas outside double quotes; each field goes through CleanField.
+// Inside quotes a doubled quote stands for one quote (which CleanField then removes); a quote
+// left open makes the rest of the line the last field. Always at least one field: one more
+// than the commas outside quotes. `fields` is cleared first.
+void SplitCsvLine(std::string_view line, TFieldList& fields);
+std::vector<std::string> SplitCsvLine(std::string_view line);
+
+// Reads a number whose decimal separator is `decimalSeparator` ('.' or ','):
+// only the bytes before a first NUL count; fails when `thousandsSeparator` differs from the
+// decimal separator and occurs anywhere, or when the decimal separator is not '.' and a '.'
+// occurs; the first decimal separator becomes '.'; the text is trimmed; more than 255 bytes
+// fail. Then: [sign] ("Inf" | "Nan" in any case | digits [. digits] [(E|e) [sign] digits]),
+// where every run of digits may be empty and "E" must be followed by at least one byte.
+// A mantissa without a non-zero digit is zero (negative zero after '-'). Otherwise the first
+// 19 significant digits are kept, rounded half-even on the rest, and the decimal is converted
+// to the nearest double; overflow gives infinity, underflow zero, both with the sign and both
+// success. On failure `value` is unspecified.
+bool TryReadNumber(std::string_view text, char decimalSeparator, char thousandsSeparator,
+                   double& value);
+
+// Removes every space (0x20) and apostrophe (0x27), then tries TryReadNumber with '.', then
+// with ','. True when either reads; `value` then holds the number.
+bool TryParseCoordinate(std::string_view text, char thousandsSeparator, double& value);
+
+}  // namespace trevalo

@@ -1,0 +1,35 @@
+// The TXT and CSV files: their exact bytes and their writing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace trevalo {
+
+// The line with its first word (the bytes before the first space, or the whole line) padded
+// with spaces in front to 8 bytes; nothing is cut. Widths count UTF-8 bytes.
+std::string RightAlignFirstWord(std::string_view line);
+
+// The TXT file: line 0 unchanged, every later line through RightAlignFirstWord, each converted
+// to the code page and followed by CR LF; no byte-order mark. Throws std::out_of_range when the
+// list has no line 0.
+std::string TxtFileBytes(const std::vector<std::string>& txtLines, TCodePage codePage);
+
+// The CSV file: every line unchanged, converted to the code page, followed by CR LF; no
+// byte-order mark. An empty list gives an empty file.
+std::string CsvFileBytes(const std::vector<std::string>& csvLines, TCodePage codePage);
+
+// Build the file's bytes and write them with WriteWholeFile (which throws TFileError).
+void SaveTxtFile(const std::string& path, const std::vector<std::string>& txtLines,
+                 TCodePage codePage);
+void SaveCsvFile(const std::string& path, const std::vector<std::string>& csvLines,
+                 TCodePage codePage);
+
+// The name proposed for an output file, without folder or extension: "result" when the input
+// path is empty, else the input's file name without its extension.
+std::string DefaultBaseName(std::string_view inputPath);
+
+}  // namespace trevalo
