@@ -1,0 +1,41 @@
+#include "platform/codepage.h"
+
+#include "platform/codepage_1251.h"
+#include "platform/codepage_system.h"
+
+namespace trevalo {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+TCodePage SystemAnsiCodePage() {
+  return system_codepage::AnsiCodePage();
+}
+
+bool IsSupportedCodePage(TCodePage codePage) {
+  return codePage == CodePage1251 || codePage == CodePageUtf8 ||
+         system_codepage::Supports(codePage);
+}
+
+std::string DecodeFileText(std::string bytes, TCodePage codePage) {
+  if (codePage != CodePageUtf8) return AnsiToUtf8(bytes, codePage);
+  if (bytes.starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
+  return bytes;
+}
+
+std::string AnsiToUtf8(std::string_view bytes, TCodePage codePage) {
+  if (codePage == CodePage1251) return Decode1251(bytes);
+  if (codePage == CodePageUtf8) return std::string(bytes);
+  return system_codepage::ToUtf8(bytes, codePage);
+}
+
+std::string Utf8ToAnsi(std::string_view text, TCodePage codePage) {
+  if (codePage == CodePage1251) return Encode1251(text);
+  if (codePage == CodePageUtf8) return std::string(text);
+  return system_codepage::FromUtf8(text, codePage);
+}
+
+}  // namespace trevalo

@@ -1,0 +1,168 @@
+#include "platform/codepage_1251.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace trevalo {
+
+namespace {
+
+// The characters of the bytes 0x80-0xFF. 0x98 is left undefined by the code page; it is mapped
+// to U+0098 so that every byte survives a decode and encode.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
+};
+
+// Each byte's UTF-8 form, padded to four bytes so that decoding can always copy four and then
+// advance by the real length.
+struct TUtf8Form {
+  std::array<char, 4> bytes{};
+  unsigned char length = 0;
+};
+
+constexpr TUtf8Form Utf8FormOf(char32_t c) {
+  TUtf8Form form;
+  if (c < 0x80) {
+    form.bytes[0] = static_cast<char>(c);
+    form.length = 1;
+  } else if (c < 0x800) {
+    form.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+    form.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+    form.length = 2;
+  } else {
+    form.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+    form.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    form.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    form.length = 3;
+  }
+  return form;
+}
+
+constexpr std::array<TUtf8Form, 256> MakeDecodeTable() {
+  std::array<TUtf8Form, 256> table{};
+  for (char32_t b = 0; b < 0x80; ++b)
+    table[b] = Utf8FormOf(b);
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+    table[0x80 + i] = Utf8FormOf(kUpperHalf[i]);
+  return table;
+}
+
+constexpr std::array<TUtf8Form, 256> kDecode = MakeDecodeTable();
+
+// The upper half sorted by character, for encoding by binary search.
+constexpr std::array<std::pair<char32_t, unsigned char>, 128> MakeEncodeTable() {
+  std::array<std::pair<char32_t, unsigned char>, 128> table{};
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
+    table[i] = {kUpperHalf[i], static_cast<unsigned char>(0x80 + i)};
+  std::sort(table.begin(), table.end());
+  return table;
+}
+
+constexpr std::array<std::pair<char32_t, unsigned char>, 128> kEncode = MakeEncodeTable();
+
+char EncodeCharacter(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
+  const auto it =
+      std::lower_bound(kEncode.begin(), kEncode.end(), c,
+                       [](const auto& entry, char32_t key) { return entry.first < key; });
+  if (it == kEncode.end() || it->first != c) return '?';
+  return static_cast<char>(it->second);
+}
+
+bool IsContinuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at `at` and its character, or 0 when the bytes there
+// do not start one. The second byte's range rules out overlong forms, surrogates and values
+// above U+10FFFF.
+std::size_t ValidSequenceAt(std::string_view text, std::size_t at, char32_t& c) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!IsContinuation(byte(k))) return 0;
+    c = (c << 6) | (byte(k) & 0x3F);
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string Decode1251(std::string_view bytes) {
+  std::size_t size = 0;
+  for (const char b : bytes)
+    size += kDecode[static_cast<unsigned char>(b)].length;
+  // Three bytes of slack let every byte copy its whole padded form.
+  std::string text(size + 3, '\0');
+  char* out = text.data();
+  for (const char b : bytes) {
+    const TUtf8Form& form = kDecode[static_cast<unsigned char>(b)];
+    std::memcpy(out, form.bytes.data(), form.bytes.size());
+    out += form.length;
+  }
+  text.resize(size);
+  return text;
+}
+
+std::string Encode1251(std::string_view text) {
+  // Never longer than the text: every character and every bad byte gives one byte.
+  std::string bytes(text.size(), '\0');
+  char* out = bytes.data();
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      *out++ = text[at++];
+      continue;
+    }
+    char32_t c = 0;
+    const std::size_t length = ValidSequenceAt(text, at, c);
+    *out++ = length == 0 ? '?' : EncodeCharacter(c);
+    at += length == 0 ? 1 : length;
+  }
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+  return bytes;
+}
+
+}  // namespace trevalo
