@@ -1,0 +1,30 @@
+// Converting the INPUT files of one trevalo-convert call, as the window would convert and save.
+#pragma once
+
+#include <ostream>
+
+#include "cli/options.h"
+#include "engine/regional.h"
+#include "platform/codepage.h"
+
+namespace trevalo {
+
+// Exit statuses; when several apply, the larger wins.
+inline constexpr int ExitAllData = 0;
+inline constexpr int ExitSomeNoData = 1;
+inline constexpr int ExitFailure = 2;
+
+// Converts every INPUT in order, each even when an earlier one failed, and releases each one's
+// loaded lines before the next. Writes for each INPUT with data: the TXT bytes to `out`
+// (options.writesStandardOutput()), or the files --txt and --csv name, or DIR/NAME.txt and
+// DIR/NAME.csv, refusing a NAME whose files this call already wrote. Nothing is written for
+// an INPUT that failed to open or yielded no data.
+// `err` receives, in UTF-8 and each followed by LF: the parse's messages, the open-failure
+// message, the no-data message, then with printReport the report; then any write error.
+// With several INPUTs an INPUT's first line on `err` is preceded by "PATH:".
+// Returns ExitFailure when an INPUT could not be opened or converted or an output could not be
+// written, else ExitSomeNoData when an INPUT yielded no data, else ExitAllData.
+int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
+                  std::ostream& out, std::ostream& err);
+
+}  // namespace trevalo

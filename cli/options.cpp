@@ -1,0 +1,223 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/regional.h"
+
+namespace trevalo {
+
+namespace {
+
+enum class TOptionId {
+  Classes,
+  Txt,
+  Csv,
+  OutputDir,
+  DecimalSeparator,
+  ThousandsSeparator,
+  CodePage,
+  Report,
+  Help,
+  Version
+};
+
+struct TOptionSpec {
+  std::string_view name;  // as written on the command line, dashes included
+  TOptionId id;
+  bool takesValue;
+};
+
+constexpr TOptionSpec kOptions[] = {
+    {"--classes", TOptionId::Classes, true},
+    {"--txt", TOptionId::Txt, true},
+    {"--csv", TOptionId::Csv, true},
+    {"--output-dir", TOptionId::OutputDir, true},
+    {"-o", TOptionId::OutputDir, true},
+    {"--decimal-separator", TOptionId::DecimalSeparator, true},
+    {"--thousands-separator", TOptionId::ThousandsSeparator, true},
+    {"--codepage", TOptionId::CodePage, true},
+    {"--report", TOptionId::Report, false},
+    {"--help", TOptionId::Help, false},
+    {"-h", TOptionId::Help, false},
+    {"--version", TOptionId::Version, false},
+};
+
+// One option as written: its spec and the value glued to it ("--opt=VALUE", "-oDIR"), if any.
+struct TWrittenOption {
+  const TOptionSpec* spec;
+  std::optional<std::string_view> gluedValue;
+};
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+TWrittenOption FindOption(std::string_view arg) {
+  std::string_view name = arg;
+  std::optional<std::string_view> glued;
+  if (arg.starts_with("--")) {
+    const std::size_t equals = arg.find('=');
+    if (equals != std::string_view::npos) {
+      name = arg.substr(0, equals);
+      glued = arg.substr(equals + 1);
+    }
+  } else if (arg.starts_with("-o") && arg.size() > 2) {
+    name = arg.substr(0, 2);
+    glued = arg.substr(2);
+  }
+  const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                  [name](const TOptionSpec& s) { return s.name == name; });
+  if (spec == std::end(kOptions)) throw TUsageError("Unknown option " + Quoted(name) + ".");
+  return {spec, glued};
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord) {
+  return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+TClassSelection ParseClasses(std::string_view list) {
+  TClassSelection classes{.meas = false, .fix = false};
+  std::string_view rest = list;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view word = rest.substr(0, comma);
+    if (EqualsIgnoringAsciiCase(word, "meas")) {
+      classes.meas = true;
+    } else if (EqualsIgnoringAsciiCase(word, "fix")) {
+      classes.fix = true;
+    } else {
+      throw TUsageError("--classes takes meas, fix or meas,fix, not " + Quoted(list) + ".");
+    }
+    if (comma == std::string_view::npos) return classes;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+TCodePage ParseCodePage(std::string_view text) {
+  if (text == "1251") return CodePage1251;
+  if (text == "65001") return CodePageUtf8;
+  throw TUsageError("--codepage takes 1251 or 65001, not " + Quoted(text) + ".");
+}
+
+void CheckCombination(const TConvertOptions& options) {
+  if (options.inputs.empty()) throw TUsageError("No INPUT file given.");
+  if (options.outputDir && (options.txtPath || options.csvPath)) {
+    throw TUsageError("--output-dir cannot be combined with --txt or --csv.");
+  }
+  if (options.txtPath && options.csvPath && *options.txtPath == *options.csvPath) {
+    throw TUsageError("--txt and --csv name the same file.");
+  }
+  if (options.inputs.size() > 1 && !options.outputDir) {
+    throw TUsageError(
+        "Several INPUT files need --output-dir: --txt, --csv and standard output take one INPUT.");
+  }
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(std::span<const std::string> args) {
+  TCommandLine line;
+  TConvertOptions& options = line.options;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      options.inputs.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const TWrittenOption written = FindOption(arg);
+    const TOptionSpec& spec = *written.spec;
+    std::string value;
+    if (spec.takesValue) {
+      if (written.gluedValue) {
+        value = *written.gluedValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        throw TUsageError("Option " + Quoted(spec.name) + " needs a value.");
+      }
+    } else if (written.gluedValue) {
+      throw TUsageError("Option " + Quoted(spec.name) + " takes no value.");
+    }
+    const bool isPath =
+        spec.id == TOptionId::Txt || spec.id == TOptionId::Csv || spec.id == TOptionId::OutputDir;
+    if (isPath && value.empty()) {
+      throw TUsageError("Option " + Quoted(spec.name) + " needs a value.");
+    }
+
+    switch (spec.id) {
+      case TOptionId::Classes:
+        options.classes = ParseClasses(value);
+        break;
+      case TOptionId::Txt:
+        options.txtPath = value;
+        break;
+      case TOptionId::Csv:
+        options.csvPath = value;
+        break;
+      case TOptionId::OutputDir:
+        options.outputDir = value;
+        break;
+      case TOptionId::DecimalSeparator:
+        options.decimalSeparator = ReduceSeparatorSetting(value, '.');
+        break;
+      case TOptionId::ThousandsSeparator:
+        options.thousandsSeparator = ReduceSeparatorSetting(value, ',');
+        break;
+      case TOptionId::CodePage:
+        options.codePage = ParseCodePage(value);
+        break;
+      case TOptionId::Report:
+        options.printReport = true;
+        break;
+      case TOptionId::Help:
+        return {TCommand::ShowHelp, {}};
+      case TOptionId::Version:
+        return {TCommand::ShowVersion, {}};
+    }
+  }
+  CheckCombination(options);
+  return line;
+}
+
+std::string_view HelpText() {
+  return "Usage: trevalo-convert [OPTIONS] INPUT...\n"
+         "Converts the point table of IDX survey files into Trevalo's coordinate lists:\n"
+         "the TXT file (space-separated, '.' decimals) and the CSV file (semicolon-separated,\n"
+         "regional decimal separator), exactly as the window saves them.\n"
+         "\n"
+         "  --classes LIST           meas, fix or meas,fix (also fix,meas)      default: meas\n"
+         "  --txt FILE               write the TXT file for the single INPUT\n"
+         "  --csv FILE               write the CSV file for the single INPUT\n"
+         "  -o DIR, --output-dir DIR write DIR/NAME.txt and DIR/NAME.csv for every INPUT,\n"
+         "                           NAME as the save dialog would propose it\n"
+         "  --decimal-separator C    regional decimal separator (reduced like the locale's)"
+         "   default: the user's locale\n"
+         "  --thousands-separator C  regional thousands separator (reduced likewise)"
+         "          default: the user's locale\n"
+         "  --codepage N             1251 or 65001"
+         "                                           default: the system's\n"
+         "  --report                 print the parse report of every INPUT to standard error\n"
+         "  -h, --help               show this text and exit\n"
+         "  --version                show the version and exit\n"
+         "\n"
+         "Without --txt, --csv and --output-dir the TXT file of the single INPUT goes to\n"
+         "standard output. Messages go to standard error in UTF-8. Nothing is written for an\n"
+         "INPUT without data.\n"
+         "\n"
+         "Exit status: 0 when every INPUT yielded data; 1 when at least one yielded no data;\n"
+         "2 for a usage error, an INPUT that cannot be opened or an output that cannot be\n"
+         "written.\n";
+}
+
+std::string_view VersionText() {
+  return "trevalo-convert " TREVALO_VERSION;
+}
+
+}  // namespace trevalo

@@ -1,0 +1,11 @@
+#include "cli/process_io.h"
+
+namespace trevalo {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void UseBinaryStandardStreams() {}
+
+}  // namespace trevalo
