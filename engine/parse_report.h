@@ -1,0 +1,70 @@
+// The texts that a parse leaves for the user: the report of a completed pass, the reports and
+// messages of the three ways of not finding the table, and the row-cap message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/column_map.h"
+#include "engine/parse_table.h"
+
+namespace trevalo {
+
+// Appends `value` in decimal digits, without sign, grouping or leading zeros.
+void AppendDecimal(std::string& text, std::uint64_t value);
+
+// "MEAS и FIX" when both classes are selected, else "только MEAS" when MEAS is, else
+// "только FIX".
+std::string_view ClassLabel(TClassSelection classes);
+
+// What the user is told when the table cannot be located: `report` goes to the report,
+// `message` is shown.
+struct TLocateFailure {
+  std::string report;
+  std::string message;
+};
+
+// No line contains DATABASE; `lineCount` is the number of loaded lines.
+TLocateFailure NoDatabaseFailure(std::size_t lineCount);
+
+// No line after the DATABASE row (at index `databaseRow`) contains POINTID before a further
+// DATABASE line.
+TLocateFailure NoNameRowFailure(std::size_t databaseRow);
+
+// The name row (index `nameRowIndex`, text `nameRow` as loaded) lacks `missingName`. The report
+// quotes the first 120 bytes of the row, cut there even inside a character.
+TLocateFailure MissingNameFailure(std::size_t nameRowIndex, std::string_view nameRow,
+                                  std::string_view missingName);
+
+// The rows examined and why the rejected ones were rejected; each row adds to one counter at
+// most, besides `viewed`.
+struct TRowCounts {
+  std::size_t viewed = 0;
+  std::size_t noPointId = 0;
+  std::size_t skippedFix = 0;
+  std::size_t skippedMeas = 0;
+  std::size_t emptyField = 0;
+  std::size_t shortRow = 0;
+  std::size_t nonNumeric = 0;
+};
+
+// Everything the report of a completed pass tells.
+struct TPassSummary {
+  TClassSelection classes;
+  std::size_t databaseRow = 0;
+  std::size_t nameRow = 0;
+  TFieldIndex fieldIndex{};
+  TRowCounts counts;
+  std::string_view firstDataLine;  // the first 300 bytes of the first examined row
+  std::string_view firstRowParse;  // "[0]='..' | [1]='..'" of the first examined row
+};
+
+// The eight report lines of a completed pass, joined with CR LF, no break after the last.
+std::string ComposeParseReport(const TPassSummary& summary);
+
+// The message shown when more than MaxDataRows rows were acceptable.
+std::string RowCapMessage();
+
+}  // namespace trevalo

@@ -1,0 +1,381 @@
+#include "engine/parse_table.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/column_map.h"
+#include "engine/loaded_lines.h"
+
+namespace trevalo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr TClassSelection MeasOnly{.meas = true, .fix = false};
+constexpr TClassSelection FixOnly{.meas = false, .fix = true};
+constexpr TClassSelection Both{.meas = true, .fix = true};
+
+TParseResult Parse(const Lines& lines, TClassSelection classes = MeasOnly,
+                   TRegionalSettings regional = {}) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  return ParseTable(views, classes, regional);
+}
+
+// Line `k` (from 1) of a report whose lines are joined with CR LF.
+std::string ReportLine(const std::string& report, int k) {
+  std::size_t begin = 0;
+  for (int i = 1; i < k; ++i)
+    begin = report.find("\r\n", begin) + 2;
+  return report.substr(begin, report.find("\r\n", begin) - begin);
+}
+
+std::string Rejections(int noId, int fix, int meas, int empty, int shortRows, int nonNumeric) {
+  std::ostringstream text;
+  text << "Отбраковано: без PointID — " << noId << ", пропущено FIX (не выбран) — " << fix
+       << ", пропущено MEAS (не выбран) — " << meas << ", пустые поля — " << empty
+       << ", короткие строки — " << shortRows << ", нечисловые значения — " << nonNumeric << ".";
+  return text.str();
+}
+
+const std::string NameRow = "PointID,East,North,Elevation,Class";
+
+// --- Column mapping ---------------------------------------------------------------------------
+
+struct MappingCase {
+  std::string nameRow;
+  std::optional<TFieldIndex> index;
+};
+
+class MapColumnsTest : public testing::TestWithParam<MappingCase> {};
+
+TEST_P(MapColumnsTest, MapsEachColumnToItsField) {
+  EXPECT_EQ(MapColumns(GetParam().nameRow), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameRows, MapColumnsTest,
+    testing::Values(
+        MappingCase{"PointID,East,North,Elevation,Class", TFieldIndex{0, 1, 2, 3, 4}},
+        MappingCase{"Nr,Class,Elevation,North,East,PointID,Code", TFieldIndex{5, 4, 3, 2, 1}},
+        MappingCase{"PointID, East [m], North [m], Elevation [m], CLASS",
+                    TFieldIndex{0, 1, 2, 3, 4}},
+        MappingCase{"Eastern,East,North,Elevation,Class,PointID", TFieldIndex{5, 1, 2, 3, 4}},
+        MappingCase{"PointID,Eastern,East (m),North,Elevation,Class", TFieldIndex{0, 1, 3, 4, 5}},
+        MappingCase{"PointID,East North,Elevation,Class", TFieldIndex{0, 1, 1, 2, 3}},
+        MappingCase{"PointID,East,North,Elevation", std::nullopt},
+        MappingCase{"pointid,east,north,elevation,cla\xC3\x9F", TFieldIndex{0, 1, 2, 3, 4}},
+        MappingCase{"\"PointID\",\" East \",\"North\",\"Elevation\",\"Class\"",
+                    TFieldIndex{0, 1, 2, 3, 4}},
+        MappingCase{"PointID,\"North,East\",Elevation,Class", TFieldIndex{0, 1, 1, 2, 3}},
+        MappingCase{"PointID East North Elevation Class", TFieldIndex{0, 0, 0, 0, 0}}));
+
+// --- Locating the table -----------------------------------------------------------------------
+
+struct LocateCase {
+  Lines lines;
+  std::size_t databaseRow;
+  std::size_t nameRow;
+};
+
+class LocateTest : public testing::TestWithParam<LocateCase> {};
+
+TEST_P(LocateTest, FindsDatabaseAndNameRows) {
+  const LocateCase& c = GetParam();
+  const TParseResult result = Parse(c.lines);
+  EXPECT_EQ(ReportLine(result.report, 3), "DATABASE — строка " + std::to_string(c.databaseRow) +
+                                              ", строка имён — строка " +
+                                              std::to_string(c.nameRow) + " (нумерация с 0).");
+  EXPECT_EQ(result.txtLines, Lines{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, LocateTest,
+    testing::Values(
+        LocateCase{{"mydatabase", "pointids,east,north,elevation,class"}, 0, 1},
+        LocateCase{{NameRow, "Database", "Points table", "", NameRow}, 1, 4},
+        LocateCase{{"HEADER", "END DATABASE", "x", "PointId,East,North,Elevation,Class"}, 1, 3}));
+
+struct FailureCase {
+  std::string what;
+  Lines lines;
+  std::string report;
+  std::string message;
+};
+
+class LocateFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(LocateFailureTest, LeavesOnlyTheFailureText) {
+  const FailureCase& c = GetParam();
+  const TParseResult result = Parse(c.lines);
+  EXPECT_TRUE(result.txtLines.empty());
+  EXPECT_TRUE(result.csvLines.empty());
+  EXPECT_EQ(result.report, c.report);
+  EXPECT_EQ(result.messages, Lines{c.message});
+}
+
+const std::string NoDatabase = "В файле не найдена строка \"DATABASE\" — обработка невозможна.";
+const std::string NoNameRow = "Не найдена строка с именами столбцов.";
+std::string NoNameRowReport(int row) {
+  return "DATABASE найдена в строке " + std::to_string(row) +
+         " (нумерация с 0). После неё строка с PointID не найдена. Проверьте написание имени "
+         "столбца (PointID / Point ID / POINT_ID).";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LocateFailureTest,
+    testing::Values(
+        FailureCase{
+            "NoLines", {}, "Всего строк в файле: 0. Строка \"DATABASE\" не найдена.", NoDatabase},
+        FailureCase{"NoDatabaseRow",
+                    {"HEADER", NameRow, "1,2,3,4,5"},
+                    "Всего строк в файле: 3. Строка \"DATABASE\" не найдена.",
+                    NoDatabase},
+        FailureCase{"DatabaseIsLastLine", {"HEADER", "DataBase"}, NoNameRowReport(1), NoNameRow},
+        FailureCase{"NameRowOnlyBeforeDatabase",
+                    {NameRow, "DATABASE", "1,2,3,4,5"},
+                    NoNameRowReport(1),
+                    NoNameRow},
+        FailureCase{"SecondDatabaseFirst",
+                    {"DATABASE", "END DATABASE", NameRow},
+                    NoNameRowReport(0),
+                    NoNameRow},
+        FailureCase{"BothKeywordsInOneLine",
+                    {"DATABASE", "DATABASE " + NameRow, NameRow},
+                    NoNameRowReport(0),
+                    NoNameRow},
+        FailureCase{"SpacedPointId",
+                    {"DATABASE", "Point ID,East,North,Elevation,Class"},
+                    NoNameRowReport(0),
+                    NoNameRow},
+        FailureCase{"UnderscoredPointId",
+                    {"DATABASE", "POINT_ID,East,North,Elevation,Class"},
+                    NoNameRowReport(0),
+                    NoNameRow},
+        FailureCase{"ClassMissing",
+                    {"DATABASE", " PointID,East,North,Elevation"},
+                    "Строка имён (строка 1): \" PointID,East,North,Elevation\". Не найдено имя: "
+                    "CLASS.",
+                    "В строке имён столбцов не найдено: CLASS."},
+        FailureCase{"NorthAndClassMissing",
+                    {"x", "DATABASE", "PointID,East,Elevation"},
+                    "Строка имён (строка 2): \"PointID,East,Elevation\". Не найдено имя: NORTH.",
+                    "В строке имён столбцов не найдено: NORTH."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
+
+TEST(MissingNameReportTest, QuotesAtMost120BytesOfTheNameRowEvenInsideACharacter) {
+  const std::string head = "PointID,East,North,Elevation," + std::string(90, 'x');
+  ASSERT_EQ(head.size(), 119u);
+  const TParseResult result = Parse({"DATABASE", head + "Жжж"});
+  EXPECT_EQ(result.report, "Строка имён (строка 1): \"" + head + "\xD0\". Не найдено имя: CLASS.");
+}
+
+// --- Converting the rows ----------------------------------------------------------------------
+
+const Lines SixLines = {"HEADER",
+                        "DATABASE",
+                        "POINTS(PointNo, PointID, East, North, Elevation, Code, CLASS)",
+                        "1, A1, 1000.5, 2000.25, 100.125, X, MEAS;",
+                        "2, F1, 1500, 2500, 150, X, FIX;",
+                        "THEMINFO"};
+
+TEST(ParseTableTest, ConvertsTheSmallCompleteFile) {
+  const TParseResult result = Parse(SixLines, MeasOnly, {.decimalSeparator = ','});
+  EXPECT_EQ(result.txtLines, (Lines{"1", "A1 2000.250 1000.500 100.125"}));
+  EXPECT_EQ(result.csvLines, (Lines{"1", "A1;2000,250;1000,500;100,125"}));
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.report,
+            "Режим разбора: CSV (по запятым).\r\n"
+            "Экспортируются классы: только MEAS.\r\n"
+            "DATABASE — строка 1, строка имён — строка 2 (нумерация с 0).\r\n"
+            "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=6.\r\n"
+            "Просмотрено строк данных: 2.\r\n"
+            "Отбраковано: без PointID — 0, пропущено FIX (не выбран) — 1, пропущено MEAS (не "
+            "выбран) — 0, пустые поля — 0, короткие строки — 0, нечисловые значения — 0.\r\n"
+            "Первая строка данных: \"1, A1, 1000.5, 2000.25, 100.125, X, MEAS;\".\r\n"
+            "Разбор первой строки: [0]='1' | [1]='A1' | [2]='1000.5' | [3]='2000.25' | "
+            "[4]='100.125' | [5]='X' | [6]='MEAS;'");
+}
+
+TEST(ParseTableTest, ReportNamesTheSelectedClasses) {
+  EXPECT_EQ(ReportLine(Parse(SixLines, Both).report, 2), "Экспортируются классы: MEAS и FIX.");
+  EXPECT_EQ(ReportLine(Parse(SixLines, FixOnly).report, 2), "Экспортируются классы: только FIX.");
+}
+
+TEST(ParseTableTest, ConvertsARealisticSurveyFile) {
+  std::ifstream file(TREVALO_FIXTURES "/realistic_survey.idx", std::ios::binary);
+  ASSERT_TRUE(file);
+  const TLoadedLines loaded{
+      std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+
+  const TParseResult both = ParseTable(loaded.lines(), Both, {.decimalSeparator = ','});
+  EXPECT_EQ(both.txtLines,
+            (Lines{"5", "S1 6543210.123 512345.678 145.251", "101 6543215.250 512350.100 146.000",
+                   "102 6543216.002 512351.000 98.700", "STATION- 6543220.000 512360.000 147.000",
+                   "105 6543223.000 512363.500 148.100"}));
+  EXPECT_EQ(both.csvLines[4], "STATION-;6543220,000;512360,000;147,000");
+  EXPECT_EQ(ReportLine(both.report, 3),
+            "DATABASE — строка 6, строка имён — строка 7 (нумерация с 0).");
+  EXPECT_EQ(ReportLine(both.report, 4),
+            "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=7.");
+  EXPECT_EQ(ReportLine(both.report, 5), "Просмотрено строк данных: 9.");
+  EXPECT_EQ(ReportLine(both.report, 6), Rejections(1, 0, 0, 1, 2, 0));
+
+  const TParseResult measOnly = ParseTable(loaded.lines(), MeasOnly, {});
+  EXPECT_EQ(measOnly.txtLines.front(), "3");
+  EXPECT_EQ(ReportLine(measOnly.report, 6), Rejections(1, 2, 0, 1, 2, 0));
+}
+
+// Which counter one data row ends in, under the name row PointID,East,North,Elevation,Class.
+enum class Verdict { Accepted, NoPointId, SkippedFix, SkippedMeas, EmptyField, Short, NonNumeric };
+
+struct RowCase {
+  std::string row;
+  TClassSelection classes;
+  Verdict verdict;
+};
+
+class RowFilterTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(RowFilterTest, CountsARowInOneCounterAtMost) {
+  const RowCase& c = GetParam();
+  const TParseResult result = Parse({"DATABASE", NameRow, c.row}, c.classes);
+  const auto is = [&](Verdict v) { return c.verdict == v ? 1 : 0; };
+  EXPECT_EQ(ReportLine(result.report, 6),
+            Rejections(is(Verdict::NoPointId), is(Verdict::SkippedFix), is(Verdict::SkippedMeas),
+                       is(Verdict::EmptyField), is(Verdict::Short), is(Verdict::NonNumeric)));
+  EXPECT_EQ(result.txtLines.size(), c.verdict == Verdict::Accepted ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowFilterTest,
+                         testing::Values(RowCase{"A1,1,2,3,MEAS", MeasOnly, Verdict::Accepted},
+                                         RowCase{"A1,1,2,3,MEAS,extra,fields", MeasOnly,
+                                                 Verdict::Accepted},
+                                         RowCase{"A1,1,2,3,", MeasOnly, Verdict::Accepted},
+                                         RowCase{",1,2,3,MEAS", MeasOnly, Verdict::NoPointId},
+                                         RowCase{" \"\" ,x,,y,FIX", MeasOnly, Verdict::NoPointId},
+                                         RowCase{"A1,,,,FIX", MeasOnly, Verdict::SkippedFix},
+                                         RowCase{"A1,1,2,3,nofix", MeasOnly, Verdict::SkippedFix},
+                                         RowCase{"A1,1,2,3,Fixed", MeasOnly, Verdict::SkippedFix},
+                                         RowCase{"A1,,,,MEAS", FixOnly, Verdict::SkippedMeas},
+                                         RowCase{"A1,1,2,3,", FixOnly, Verdict::SkippedMeas},
+                                         RowCase{"A1,1,,3,MEAS", MeasOnly, Verdict::EmptyField},
+                                         RowCase{"A1,1,2, ,FIX", Both, Verdict::EmptyField},
+                                         RowCase{"A1,x,y,3,MEAS", MeasOnly, Verdict::NonNumeric},
+                                         RowCase{"A1,1,2,3e,MEAS", MeasOnly, Verdict::NonNumeric},
+                                         RowCase{"A1,1,2,3", MeasOnly, Verdict::Short},
+                                         RowCase{"----------", MeasOnly, Verdict::Short},
+                                         RowCase{"DATABASE", MeasOnly, Verdict::Short},
+                                         RowCase{NameRow, MeasOnly, Verdict::NonNumeric}));
+
+TEST(ParseTableTest, OnlyThemInfoEndsTheRowsAndBlankRowsAreNotCounted) {
+  const TParseResult result = Parse({"DATABASE", NameRow, "  \t ", "A1,1,2,3,MEAS", "\x01\x1F", "",
+                                     "A2,4,5,6,MEAS", "END Theminfoblock", "A3,7,8,9,MEAS"});
+  EXPECT_EQ(result.txtLines, (Lines{"2", "A1 2.000 1.000 3.000", "A2 5.000 4.000 6.000"}));
+  EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 2.");
+}
+
+TEST(ParseTableTest, FirstRowIsShownEvenWhenRejected) {
+  const TParseResult result = Parse({"DATABASE", NameRow, "\tA1,1,2", "A2,4,5,6,MEAS"});
+  EXPECT_EQ(ReportLine(result.report, 7), "Первая строка данных: \"\tA1,1,2\".");
+  EXPECT_EQ(ReportLine(result.report, 8), "Разбор первой строки: [0]='A1' | [1]='1' | [2]='2'");
+}
+
+TEST(ParseTableTest, FirstDataLineKeepsAtMost300Bytes) {
+  const std::string longRow = "A1,1,2,3,MEAS," + std::string(400, 'z');
+  const TParseResult result = Parse({"DATABASE", NameRow, longRow});
+  EXPECT_EQ(ReportLine(result.report, 7),
+            "Первая строка данных: \"" + longRow.substr(0, 300) + "\".");
+}
+
+TEST(ParseTableTest, NameRowAsLastLineGivesAnEmptyPass) {
+  const TParseResult result = Parse({"DATABASE", NameRow});
+  EXPECT_EQ(result.txtLines, Lines{"0"});
+  EXPECT_EQ(result.csvLines, Lines{"0"});
+  EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 0.");
+  EXPECT_EQ(ReportLine(result.report, 7), "Первая строка данных: \"\".");
+  EXPECT_TRUE(result.report.ends_with("\r\nРазбор первой строки: "));
+  EXPECT_TRUE(result.messages.empty());
+}
+
+TEST(ParseTableTest, SingleFieldNameRowReadsEachRowAsOneNumber) {
+  const TParseResult result =
+      Parse({"DATABASE", "PointID East North Elevation Class", "12.5", "A1 1 2 3"});
+  EXPECT_EQ(result.txtLines, (Lines{"1", "12.5 12.500 12.500 12.500"}));
+  EXPECT_EQ(ReportLine(result.report, 6), Rejections(0, 0, 0, 0, 0, 1));
+}
+
+TEST(ParseTableTest, DecimalSeparatorGoesOnlyToCsvAndThousandsSeparatorToTheReader) {
+  const Lines lines = {"DATABASE", NameRow, "P1,700.5,300.125,-12.25,MEAS"};
+  const TParseResult comma = Parse(lines, MeasOnly, {.decimalSeparator = ','});
+  EXPECT_EQ(comma.txtLines[1], "P1 300.125 700.500 -12.250");
+  EXPECT_EQ(comma.csvLines[1], "P1;300,125;700,500;-12,250");
+  // A dash as grouping symbol makes the negative height unreadable.
+  const TParseResult dash = Parse(lines, MeasOnly, {.thousandsSeparator = '-'});
+  EXPECT_EQ(dash.txtLines, Lines{"0"});
+  EXPECT_EQ(ReportLine(dash.report, 6), Rejections(0, 0, 0, 0, 0, 1));
+}
+
+struct PointIdCase {
+  std::string id;
+  std::string kept;
+};
+
+class PointIdTest : public testing::TestWithParam<PointIdCase> {};
+
+TEST_P(PointIdTest, KeepsAtMostEightBytesOfWholeCharacters) {
+  const TParseResult result =
+      Parse({"DATABASE", NameRow, GetParam().id + ",1,2,3,MEAS"}, MeasOnly, {});
+  ASSERT_EQ(result.txtLines.size(), 2u);
+  EXPECT_EQ(result.txtLines[1], GetParam().kept + " 2.000 1.000 3.000");
+  EXPECT_EQ(result.csvLines[1], GetParam().kept + ";2.000;1.000;3.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, PointIdTest,
+    testing::Values(PointIdCase{"ABCDEFGH", "ABCDEFGH"}, PointIdCase{"ABCDEFGHIJ", "ABCDEFGH"},
+                    PointIdCase{"Реп 5", "Реп 5"}, PointIdCase{"Пункт12", "Пунк"},
+                    PointIdCase{"AПункт", "AПун"}, PointIdCase{"ABCDEF\xE2\x82\xAC", "ABCDEF"},
+                    PointIdCase{"ABCDEFG\xF0\x9F\x93\x8D", "ABCDEFG"},
+                    PointIdCase{"A; B 1", "A; B 1"}));
+
+// Data rows P1 .. Pn with a MEAS class, after a minimal table start.
+Lines TableWithRows(int rows) {
+  Lines lines = {"DATABASE", NameRow};
+  for (int i = 1; i <= rows; ++i) {
+    lines.push_back("P" + std::to_string(i) + "," + std::to_string(i) + ",1,2,MEAS");
+  }
+  return lines;
+}
+
+TEST(RowCapTest, ExactlyTenThousandRowsPassWithoutMessage) {
+  const TParseResult result = Parse(TableWithRows(MaxDataRows));
+  ASSERT_EQ(result.txtLines.size(), 10001u);
+  EXPECT_EQ(result.txtLines.front(), "10000");
+  EXPECT_EQ(result.csvLines.size(), 10001u);
+  EXPECT_EQ(result.txtLines.back(), "P10000 1.000 10000.000 2.000");
+  EXPECT_TRUE(result.messages.empty());
+}
+
+TEST(RowCapTest, CapStopsAtTenThousandAndSaysSoOnce) {
+  Lines lines = TableWithRows(MaxDataRows + 1);
+  lines.push_back("A,B");  // after the cap: never examined
+  const TParseResult result = Parse(lines);
+  const TParseResult exact = Parse(TableWithRows(MaxDataRows));
+  EXPECT_EQ(result.txtLines, exact.txtLines);
+  EXPECT_EQ(result.csvLines, exact.csvLines);
+  EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 10001.");
+  EXPECT_EQ(ReportLine(result.report, 6), Rejections(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(result.messages,
+            Lines{"Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
+                  "удовлетворяющие этому условию."});
+}
+
+}  // namespace
+}  // namespace trevalo
