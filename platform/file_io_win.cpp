@@ -1,0 +1,184 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/wide_text_win.h"
+
+namespace trevalo {
+namespace {
+
+constexpr DWORD ReadPiece = 1 << 20;
+constexpr DWORD WritePiece = 1 << 24;
+
+// Owns a handle from CreateFileW and closes it once.
+class THandle {
+ public:
+  explicit THandle(HANDLE handle) : handle_(handle) {}
+  THandle(const THandle&) = delete;
+  THandle& operator=(const THandle&) = delete;
+  ~THandle() { Close(); }
+
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  void Close() { Reset(INVALID_HANDLE_VALUE); }
+  void Reset(HANDLE handle) {
+    if (valid()) CloseHandle(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// A new, empty file beside the target (same folder, so the final rename stays on one volume),
+// open for writing. Deleted on every path that does not hand it over to the target.
+class TTemporaryFile {
+ public:
+  // Throws the create error for `userPath` when no such file can be made.
+  TTemporaryFile(const std::wstring& target, const std::string& userPath);
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+  ~TTemporaryFile() {
+    file_.Close();
+    if (!released_) DeleteFileW(path_.c_str());
+  }
+
+  HANDLE handle() const { return file_.get(); }
+  const std::wstring& path() const { return path_; }
+  void Close() { file_.Close(); }
+  void Release() { released_ = true; }
+
+ private:
+  THandle file_{INVALID_HANDLE_VALUE};
+  std::wstring path_;
+  bool released_ = false;
+};
+
+TFileError OpenError(const std::string& path, DWORD errorCode) {
+  return TFileError("Unable to open file \"" + path + "\": " + win::SystemErrorText(errorCode));
+}
+
+TFileError CreateError(const std::string& path, DWORD errorCode) {
+  return TFileError("Unable to create file \"" + path + "\": " + win::SystemErrorText(errorCode));
+}
+
+TFileError WriteError() {
+  return TFileError("Stream write error");
+}
+
+void WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), WritePiece));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), piece, &written, nullptr) || written == 0) {
+      throw WriteError();
+    }
+    bytes.remove_prefix(written);
+  }
+}
+
+// The path of the file behind an open handle, links resolved ("\\?\C:\..." form).
+std::wstring FinalPath(HANDLE file) {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(file, path.data(), path.size(), FILE_NAME_NORMALIZED);
+  if (length >= path.size()) {
+    path.resize(length);
+    length = GetFinalPathNameByHandleW(file, path.data(), path.size(), FILE_NAME_NORMALIZED);
+  }
+  path.resize(length < path.size() ? length : 0);
+  return path;
+}
+
+TTemporaryFile::TTemporaryFile(const std::wstring& target, const std::string& userPath) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  const std::wstring stem = folder + L"~" + name + L"." + std::to_wstring(GetCurrentProcessId());
+  for (unsigned attempt = 0;; ++attempt) {
+    path_ = stem + L"." + std::to_wstring(attempt) + L".tmp";
+    file_.Reset(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file_.valid()) return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS || attempt == 99) throw CreateError(userPath, error);
+  }
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+  // Share reading only: while we read, no other program may write the file.
+  const THandle file(CreateFileW(win::WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file.valid()) throw OpenError(path, GetLastError());
+  try {
+    std::string bytes;
+    LARGE_INTEGER size{};
+    if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size)) {
+      bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    }
+    for (;;) {
+      const std::size_t have = bytes.size();
+      bytes.resize(have + ReadPiece);
+      DWORD read = 0;
+      const BOOL ok = ReadFile(file.get(), bytes.data() + have, ReadPiece, &read, nullptr);
+      const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+      bytes.resize(have + read);
+      if (!ok) {
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;
+        throw OpenError(path, error);
+      }
+      if (read == 0) break;
+    }
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    throw OpenError(path, ERROR_NOT_ENOUGH_MEMORY);
+  } catch (const std::length_error&) {
+    throw OpenError(path, ERROR_NOT_ENOUGH_MEMORY);
+  }
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const std::wstring widePath = win::WideFromUtf8(path);
+  // An existing target must be writable (not read-only, not locked by another program) before
+  // anything is done; a device such as NUL is written through this very handle.
+  std::wstring target = widePath;
+  bool targetExists = false;
+  {
+    THandle existing(CreateFileW(widePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!existing.valid()) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND) throw CreateError(path, error);
+    } else if (GetFileType(existing.get()) != FILE_TYPE_DISK) {
+      WriteAll(existing.get(), bytes);
+      return;
+    } else {
+      targetExists = true;
+      const std::wstring finalPath = FinalPath(existing.get());
+      if (!finalPath.empty()) target = finalPath;
+    }
+  }
+
+  TTemporaryFile temporary(target, path);
+  WriteAll(temporary.handle(), bytes);
+  if (!FlushFileBuffers(temporary.handle())) throw WriteError();
+  temporary.Close();
+
+  // ReplaceFileW keeps the old file's attributes and permissions; where it cannot work (some
+  // file systems), a plain replacing rename does.
+  const bool replaced =
+      targetExists && ReplaceFileW(target.c_str(), temporary.path().c_str(), nullptr,
+                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+  if (!replaced && !MoveFileExW(temporary.path().c_str(), target.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    throw CreateError(path, GetLastError());
+  }
+  temporary.Release();
+}
+
+}  // namespace trevalo

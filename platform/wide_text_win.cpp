@@ -1,0 +1,82 @@
+#include "platform/wide_text_win.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <memory>
+
+namespace trevalo::win {
+namespace {
+
+// The system converters take int lengths: convert in pieces of at most this many units, each
+// ending on a character boundary, so a text of any size converts.
+constexpr std::size_t MaxPiece = std::size_t{1} << 24;
+
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool IsHighSurrogate(wchar_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
+struct TLocalFree {
+  void operator()(wchar_t* buffer) const { LocalFree(buffer); }
+};
+
+}  // namespace
+
+std::wstring WideFromUtf8(std::string_view text) {
+  std::wstring wide;
+  while (!text.empty()) {
+    std::size_t length = text.size();
+    if (length > MaxPiece) {
+      length = MaxPiece;
+      // Back up over at most three continuation bytes to start the next piece on a lead byte.
+      for (int i = 0; i < 3 && IsUtf8Continuation(text[length]); ++i)
+        --length;
+    }
+    const int bytes = static_cast<int>(length);
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);
+    const std::size_t start = wide.size();
+    wide.resize(start + units);
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, wide.data() + start, units);
+    text.remove_prefix(length);
+  }
+  return wide;
+}
+
+std::string Utf8FromWide(std::wstring_view text) {
+  std::string utf8;
+  while (!text.empty()) {
+    std::size_t length = text.size();
+    if (length > MaxPiece) {
+      length = MaxPiece;
+      if (IsHighSurrogate(text[length - 1])) --length;
+    }
+    const int units = static_cast<int>(length);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+    const std::size_t start = utf8.size();
+    utf8.resize(start + bytes);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), units, utf8.data() + start, bytes, nullptr,
+                        nullptr);
+    text.remove_prefix(length);
+  }
+  return utf8;
+}
+
+std::string SystemErrorText(unsigned long errorCode) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  const std::unique_ptr<wchar_t, TLocalFree> owner(buffer);
+  std::wstring_view text(buffer, length);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+    text.remove_suffix(1);
+  }
+  return text.empty() ? "System error " + std::to_string(errorCode) : Utf8FromWide(text);
+}
+
+}  // namespace trevalo::win
