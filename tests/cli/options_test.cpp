@@ -1,0 +1,103 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace trevalo {
+namespace {
+
+// Every field of the options in one line, so a failing case shows all differences at once.
+std::string Describe(const TConvertOptions& o) {
+  std::ostringstream text;
+  text << "meas=" << o.classes.meas << " fix=" << o.classes.fix;
+  text << " txt=" << o.txtPath.value_or("-") << " csv=" << o.csvPath.value_or("-");
+  text << " dir=" << o.outputDir.value_or("-");
+  text << " dec=" << (o.decimalSeparator ? std::string(1, *o.decimalSeparator) : "-");
+  text << " thou=" << (o.thousandsSeparator ? std::string(1, *o.thousandsSeparator) : "-");
+  text << " cp=" << (o.codePage ? std::to_string(*o.codePage) : "-");
+  text << " report=" << o.printReport << " inputs=";
+  for (const std::string& input : o.inputs)
+    text << "[" << input << "]";
+  return text.str();
+}
+
+struct AcceptedCase {
+  std::vector<std::string> args;
+  std::string options;  // Describe() of the expected options
+};
+
+class AcceptedCommandLineTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedCommandLineTest, ReadsEveryOption) {
+  const TCommandLine line = ParseCommandLine(GetParam().args);
+  EXPECT_EQ(line.command, TCommand::Convert);
+  EXPECT_EQ(Describe(line.options), GetParam().options);
+}
+
+const char* const kDefaults = "meas=1 fix=0 txt=- csv=- dir=- dec=- thou=- cp=- report=0";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, AcceptedCommandLineTest,
+    testing::Values(
+        AcceptedCase{{"a.idx"}, std::string(kDefaults) + " inputs=[a.idx]"},
+        AcceptedCase{{"--classes", "fix,meas", "a"},
+                     "meas=1 fix=1 txt=- csv=- dir=- dec=- thou=- cp=- report=0 inputs=[a]"},
+        AcceptedCase{{"--classes=FIX", "a"},
+                     "meas=0 fix=1 txt=- csv=- dir=- dec=- thou=- cp=- report=0 inputs=[a]"},
+        AcceptedCase{{"--txt", "o.txt", "--csv=o.csv", "a", "--report", "--codepage=65001"},
+                     "meas=1 fix=0 txt=o.txt csv=o.csv dir=- dec=- thou=- cp=65001 report=1 "
+                     "inputs=[a]"},
+        AcceptedCase{{"-o", "out", "a", "b"},
+                     "meas=1 fix=0 txt=- csv=- dir=out dec=- thou=- cp=- report=0 inputs=[a][b]"},
+        AcceptedCase{{"-oout", "--output-dir=final", "a", "b"},
+                     "meas=1 fix=0 txt=- csv=- dir=final dec=- thou=- cp=- report=0 "
+                     "inputs=[a][b]"},
+        // Separators are reduced like the locale's: NBSP and NNBSP become a space, an empty
+        // setting gives the default.
+        AcceptedCase{{"--decimal-separator", "\xC2\xA0", "--thousands-separator=\xE2\x80\xAF",
+                      "--codepage", "1251", "a"},
+                     "meas=1 fix=0 txt=- csv=- dir=- dec=  thou=  cp=1251 report=0 inputs=[a]"},
+        AcceptedCase{{"--decimal-separator=", "--thousands-separator", "\xC2\xB7", "a"},
+                     "meas=1 fix=0 txt=- csv=- dir=- dec=. thou=. cp=- report=0 inputs=[a]"},
+        AcceptedCase{{"--txt", "first", "--txt", "second", "a"},
+                     "meas=1 fix=0 txt=second csv=- dir=- dec=- thou=- cp=- report=0 "
+                     "inputs=[a]"},
+        AcceptedCase{{"--", "--report"}, std::string(kDefaults) + " inputs=[--report]"},
+        AcceptedCase{{"-"}, std::string(kDefaults) + " inputs=[-]"}));
+
+TEST(CommandLineTest, FirstHelpOrVersionWinsOverWhatFollows) {
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--help", "--bogus"}).command,
+            TCommand::ShowHelp);
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"a", "b", "-h"}).command, TCommand::ShowHelp);
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--version", "--help"}).command,
+            TCommand::ShowVersion);
+  EXPECT_THROW(ParseCommandLine(std::vector<std::string>{"--bogus", "--help"}), TUsageError);
+}
+
+class UsageErrorTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(UsageErrorTest, IsRefused) {
+  EXPECT_THROW(ParseCommandLine(GetParam()), TUsageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrorTest,
+    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--report"},
+                    std::vector<std::string>{"--bogus", "a"}, std::vector<std::string>{"-x", "a"},
+                    std::vector<std::string>{"a", "--txt"}, std::vector<std::string>{"--txt=", "a"},
+                    std::vector<std::string>{"-o", "", "a"},
+                    std::vector<std::string>{"--report=yes", "a"},
+                    std::vector<std::string>{"--classes", "meas,", "a"},
+                    std::vector<std::string>{"--classes", "all", "a"},
+                    std::vector<std::string>{"--classes=", "a"},
+                    std::vector<std::string>{"--codepage", "1252", "a"},
+                    std::vector<std::string>{"-o", "d", "--txt", "t", "a"},
+                    std::vector<std::string>{"a", "b"},
+                    std::vector<std::string>{"--txt", "t", "a", "b"},
+                    std::vector<std::string>{"--txt", "same", "--csv", "same", "a"}));
+
+}  // namespace
+}  // namespace trevalo
