@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ struct CoordCase {
   std::string_view read;      // the number text the coordinate was read from
   std::string_view expected;  // with '.'; the same with ',' in its place for the other separator
 };
+
+void PrintTo(const CoordCase& c, std::ostream* os) {
+  *os << c.read;
+}
 
 class FormatCoord3Test : public testing::TestWithParam<CoordCase> {};
 
@@ -101,6 +106,10 @@ struct PlainCase {
   std::string_view expected;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) {
+  *os << c.read << " n=" << c.n;
+}
+
 class FormatPlainDecimalsTest : public testing::TestWithParam<PlainCase> {};
 
 TEST_P(FormatPlainDecimalsTest, RoundsSeventeenDigitsHalfUp) {
@@ -135,6 +144,10 @@ struct FixedCase {
   int decimals;
   std::string_view expected;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.read << " decimals=" << c.decimals;
+}
 
 class FormatFixedTest : public testing::TestWithParam<FixedCase> {};
 
