@@ -1,0 +1,65 @@
+// SplitCsvLine and CleanField on any line: one field more than the commas outside quotes, both
+// forms of the splitter agree, and no field holds a double quote or starts or ends with a blank.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/field_text.h"
+#include "engine/text.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using trevalo::fuzz::Require;
+
+// Counted with the quote rules of the splitter, written out independently: a quote opens, a
+// doubled quote inside quotes stays inside, a single one closes.
+std::size_t CommasOutsideQuotes(std::string_view line) {
+  std::size_t commas = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!quoted) {
+      if (line[i] == '"') quoted = true;
+      if (line[i] == ',') ++commas;
+    } else if (line[i] == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        ++i;
+      } else {
+        quoted = false;
+      }
+    }
+  }
+  return commas;
+}
+
+bool IsClean(std::string_view field) {
+  if (field.find('"') != std::string_view::npos) return false;
+  return field.empty() ||
+         (!trevalo::IsBlankByte(field.front()) && !trevalo::IsBlankByte(field.back()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view line(reinterpret_cast<const char*>(data), size);
+
+  const std::vector<std::string> fields = trevalo::SplitCsvLine(line);
+  Require(fields.size() == CommasOutsideQuotes(line) + 1,
+          "the field count is one more than the commas outside quotes");
+
+  trevalo::TFieldList reused;
+  reused.push_back("left over from an earlier line");
+  trevalo::SplitCsvLine(line, reused);
+  Require(reused.size() == fields.size(), "both splitters give the same number of fields");
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    Require(reused[i] == fields[i], "both splitters give the same fields");
+    Require(IsClean(fields[i]), "a field holds no quote and no blank at either end");
+  }
+
+  const std::string cleaned = trevalo::CleanField(line);
+  Require(IsClean(cleaned), "a cleaned text holds no quote and no blank at either end");
+  Require(cleaned.size() <= line.size(), "cleaning never lengthens a text");
+  return 0;
+}
