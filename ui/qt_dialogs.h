@@ -1,0 +1,42 @@
+// The dialogs and message boxes of the running program: QFileDialog and QMessageBox.
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+
+#include "ui/dialogs.h"
+
+namespace trevalo {
+
+// Qt name filters for a filter in the "Description|patterns|..." form: each description is
+// kept exactly, its ';'-separated patterns follow in parentheses separated by spaces, and
+// "*.*" becomes "*" so that it matches every file, also one without an extension.
+// "Все файлы|*.*" gives "Все файлы (*)". A description without patterns is dropped.
+QStringList QtNameFilters(std::string_view filter);
+
+enum class TFileDialogKind { Open, Save };
+
+// Applies the settings to the dialog: title (when not empty), name filters with the entry
+// `filterIndex` selected (ignored when out of range), initial folder and proposed file name
+// (when not empty), default suffix. Open: an existing file must be chosen. Save: replacing an
+// existing file is confirmed first.
+void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& settings,
+                         TFileDialogKind kind);
+
+// A modal box with the text as plain text (CR LF shown as a line break), one OK button and
+// the application's name as title.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, std::string_view text,
+                                            QMessageBox::Icon icon);
+
+class TQtDialogs final : public TDialogs {
+ public:
+  std::optional<std::string> ChooseFileToOpen(const TFileDialogSettings& settings) override;
+  std::optional<std::string> ChooseFileToSave(const TFileDialogSettings& settings) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+};
+
+}  // namespace trevalo

@@ -1,0 +1,19 @@
+// The preview window: the prepared TXT list in its own non-modal window.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace trevalo {
+
+struct TResultWindowParts {
+  QWidget* form;
+  QPlainTextEdit* memo;
+};
+
+// Makes the preview window, owned by `owner` and destroyed with it, but a window of its own:
+// 720 x 480 without the frame, centred on the owner's screen, closing hides it. Its text view
+// fills it: read-only, no wrap, both scroll bars as needed, the fixed-pitch file font.
+TResultWindowParts MakeResultWindow(QWidget* owner);
+
+}  // namespace trevalo
