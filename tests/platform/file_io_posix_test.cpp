@@ -1,0 +1,132 @@
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "tests/platform/temp_folder.h"
+
+namespace trevalo {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TTempFolder;
+using testing_support::WriteBytes;
+
+std::string ErrorOf(auto&& action) {
+  try {
+    action();
+  } catch (const TFileError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+mode_t PermissionsOf(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+TEST(ReadWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "sub");
+  EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "gone.idx"); }),
+            "Unable to open file \"" + folder / "gone.idx" + "\": No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "sub"); }),
+            "Unable to open file \"" + folder / "sub" + "\": Is a directory");
+}
+
+TEST(ReadWholeFilePosixTest, ReadsPastASizeOfZero) {
+  // Files of /proc report a size of 0 but have content.
+  EXPECT_NE(ReadWholeFile("/proc/self/status").find("Name:"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile("/dev/null"), "");
+}
+
+TEST(WriteWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "sub");
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(folder / "no/out.txt", "x"); }),
+            "Unable to create file \"" + folder / "no/out.txt" + "\": No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(folder / "sub", "x"); }),
+            "Unable to create file \"" + folder / "sub" + "\": Is a directory");
+}
+
+TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+  const TTempFolder folder;
+  WriteBytes(folder / "old.txt", "old");
+  ::chmod((folder / "old.txt").c_str(), 0604);
+  const mode_t previous = ::umask(027);
+  WriteWholeFile(folder / "old.txt", "new");
+  WriteWholeFile(folder / "new.txt", "new");
+  ::umask(previous);
+  EXPECT_EQ(ReadBytes(folder / "old.txt"), "new");
+  EXPECT_EQ(PermissionsOf(folder / "old.txt"), 0604u);
+  EXPECT_EQ(PermissionsOf(folder / "new.txt"), 0640u);
+}
+
+TEST(WriteWholeFilePosixTest, SymbolicLinkIsFollowedAndStays) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "data");
+  WriteBytes(folder / "data/real.txt", "old");
+  std::filesystem::create_symlink("data/real.txt", folder / "link.txt");
+  std::filesystem::create_symlink("absent.txt", folder / "data/dangling.txt");
+
+  WriteWholeFile(folder / "link.txt", "new");
+  WriteWholeFile(folder / "data/dangling.txt", "made");
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txt"));
+  EXPECT_EQ(ReadBytes(folder / "data/real.txt"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "data/dangling.txt"));
+  EXPECT_EQ(ReadBytes(folder / "data/absent.txt"), "made");
+}
+
+TEST(WriteWholeFilePosixTest, PipeIsWrittenDirectlyNotReplaced) {
+  const TTempFolder folder;
+  const std::string path = folder / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  // A reader must hold the pipe open, or opening it for writing would wait.
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  WriteWholeFile(path, "through");
+  char buffer[16] = {};
+  const ssize_t n = ::read(reader, buffer, sizeof buffer);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "through");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
+}
+
+// Run in a child process: lets it write no more than 1000 bytes to any file, replaces `path`
+// with more, and exits with 0 when that failed with the write error.
+[[noreturn]] void ReplaceUnderSizeLimit(const std::string& path) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{1000, 1000};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string text = ErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
+  std::exit(text == "Stream write error" ? 0 : 1);
+}
+
+TEST(WriteWholeFilePosixTest, WriteFailingPartWayLeavesTheTargetAsItWas) {
+  const TTempFolder folder;
+  const std::string path = folder / "survey.txt";
+  WriteBytes(path, "old content");
+  EXPECT_EXIT(ReplaceUnderSizeLimit(path), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(path), "old content");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
+}
+
+}  // namespace
+}  // namespace trevalo
+
+#endif
