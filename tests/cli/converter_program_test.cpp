@@ -1,0 +1,378 @@
+// Runs the built trevalo-convert and checks its exact output bytes, messages and exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/cli/converter_process.h"
+
+namespace trevalo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::RunProgram;
+using testing_support::TProgramRun;
+using testing_support::TRunConditions;
+
+std::string Utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+const fs::path kFixtures = TREVALO_FIXTURES;
+
+std::string Fixture(const char* name) {
+  return Utf8(kFixtures / name);
+}
+
+// Р = D0 and п = EF in Windows-1251; D0 A0 and D0 BF in UTF-8, where "Рп1" is 5 bytes.
+const char kTxt1251[] =
+    "2\r\n   \xD0\xEF"
+    "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
+const char kCsv1251[] =
+    "2\r\n\xD0\xEF"
+    "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
+const char kTxtUtf8[] =
+    "2\r\n   \xD0\xA0\xD0\xBF"
+    "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
+const char kCsvUtf8[] =
+    "2\r\n\xD0\xA0\xD0\xBF"
+    "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
+
+const char kNoDataMessage[] = "Подходящих строк в файле не найдено.\r\n\r\n";
+
+const char kOnlyFixRowsReport[] =
+    "Режим разбора: CSV (по запятым).\r\n"
+    "Экспортируются классы: только MEAS.\r\n"
+    "DATABASE — строка 1, строка имён — строка 2 (нумерация с 0).\r\n"
+    "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=6.\r\n"
+    "Просмотрено строк данных: 1.\r\n"
+    "Отбраковано: без PointID — 0, пропущено FIX (не выбран) — 1, пропущено MEAS (не выбран) — "
+    "0, пустые поля — 0, короткие строки — 0, нечисловые значения — 0.\r\n"
+    "Первая строка данных: \"1, F1, 1500, 2500, 150, X, FIX;\".\r\n"
+    "Разбор первой строки: [0]='1' | [1]='F1' | [2]='1500' | [3]='2500' | [4]='150' | [5]='X' "
+    "| [6]='FIX;'";
+
+const char kCyrillicReport[] =
+    "Режим разбора: CSV (по запятым).\r\n"
+    "Экспортируются классы: только MEAS.\r\n"
+    "DATABASE — строка 1, строка имён — строка 2 (нумерация с 0).\r\n"
+    "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=6.\r\n"
+    "Просмотрено строк данных: 2.\r\n"
+    "Отбраковано: без PointID — 0, пропущено FIX (не выбран) — 1, пропущено MEAS (не выбран) — "
+    "0, пустые поля — 0, короткие строки — 0, нечисловые значения — 0.\r\n"
+    "Первая строка данных: \"1, Рп1, 1000.5, 2000.25, 100.125, X, MEAS;\".\r\n"
+    "Разбор первой строки: [0]='1' | [1]='Рп1' | [2]='1000.5' | [3]='2000.25' | [4]='100.125' "
+    "| [5]='X' | [6]='MEAS;'";
+
+const char kCapMessage[] =
+    "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
+    "удовлетворяющие этому условию.";
+
+// An IDX text with `rows` acceptable MEAS rows.
+std::string IdxWithRows(int rows) {
+  std::string text =
+      "HEADER\r\nDATABASE\r\nPOINTS(PointNo, PointID, East, North, Elevation, Code, CLASS)\r\n";
+  for (int i = 1; i <= rows; ++i) {
+    const std::string n = std::to_string(i);
+    text += n + ", P" + n + ", 1000.5, 2000.25, 100.125, X, MEAS;\r\n";
+  }
+  return text + "THEMINFO\r\n";
+}
+
+std::size_t CountOf(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos;
+       at = text.find(piece, at + piece.size()))
+    ++count;
+  return count;
+}
+
+class ConverterProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("trevalo-cli-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_ / "capture");
+    fs::create_directories(root_ / "work");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  TProgramRun Run(const std::vector<std::string>& args, const TRunConditions& conditions = {}) {
+    return RunProgram(TREVALO_CONVERT_PROGRAM, args, root_ / "capture", conditions);
+  }
+
+  // A path under the test's own folder, as the converter gets it.
+  std::string Work(const std::string& relative) const { return Utf8(root_ / "work" / relative); }
+
+  // Writes the bytes to a file under the test's own folder (creating its folders); its path.
+  std::string Place(const std::string& relative, const std::string& bytes) const {
+    const fs::path path = root_ / "work" / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return Utf8(path);
+  }
+
+  std::string PlaceFixture(const std::string& relative, const char* fixture) const {
+    return Place(relative, ReadBytes(kFixtures / fixture));
+  }
+
+  fs::path root_;
+};
+
+struct BytesCase {
+  const char* codePage;
+  const char* fixture;
+  const char* txt;
+  const char* csv;
+};
+
+class OutputBytesTest : public ConverterProgramTest,
+                        public testing::WithParamInterface<BytesCase> {};
+
+TEST_P(OutputBytesTest, AreTheBytesTheWindowWouldSave) {
+  const BytesCase& c = GetParam();
+  const TProgramRun toStdout = Run({"--codepage", c.codePage, "--classes", "meas,fix",
+                                    "--decimal-separator", ",", Fixture(c.fixture)});
+  EXPECT_EQ(toStdout.exitCode, 0);
+  EXPECT_EQ(toStdout.out, c.txt);
+  EXPECT_EQ(toStdout.err, "");
+
+  const std::string txt = Work("out.txt");
+  const std::string csv = Work("out.csv");
+  const TProgramRun toFiles =
+      Run({std::string("--codepage=") + c.codePage, "--classes=fix,meas", "--decimal-separator=,",
+           "--txt", txt, "--csv=" + csv, Fixture(c.fixture)});
+  EXPECT_EQ(toFiles.exitCode, 0);
+  EXPECT_EQ(toFiles.out, "");
+  EXPECT_EQ(toFiles.err, "");
+  EXPECT_EQ(ReadBytes(txt), c.txt);
+  EXPECT_EQ(ReadBytes(csv), c.csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, OutputBytesTest,
+    testing::Values(BytesCase{"1251", "cli_cyrillic_point_id_cp1251.idx", kTxt1251, kCsv1251},
+                    BytesCase{"65001", "cli_cyrillic_point_id_utf8.idx", kTxtUtf8, kCsvUtf8}));
+
+TEST_F(ConverterProgramTest, ClassesChooseTheRows) {
+  const std::string input = Fixture("cli_cyrillic_point_id_utf8.idx");
+  EXPECT_EQ(Run({"--codepage=65001", input}).out,
+            "1\r\n   \xD0\xA0\xD0\xBF"
+            "1 2000.250 1000.500 100.125\r\n");
+  EXPECT_EQ(Run({"--codepage=65001", "--classes", "fix", input}).out,
+            "1\r\n      F1 2500.000 1500.000 150.000\r\n");
+}
+
+struct MessagesCase {
+  std::vector<std::string> args;
+  std::string err;
+  int exitCode;
+};
+
+class StandardErrorTest : public ConverterProgramTest,
+                          public testing::WithParamInterface<MessagesCase> {};
+
+TEST_P(StandardErrorTest, ShowsTheWindowsMessagesInItsOrder) {
+  const TProgramRun run = Run(GetParam().args);
+  EXPECT_EQ(run.err, GetParam().err);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  if (run.exitCode != 0) {
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, StandardErrorTest,
+    testing::Values(
+        MessagesCase{{Fixture("cli_only_fix_rows.idx")},
+                     std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n",
+                     1},
+        MessagesCase{
+            {"--report", Fixture("cli_only_fix_rows.idx")},
+            std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n" + kOnlyFixRowsReport + "\n",
+            1},
+        MessagesCase{{Fixture("cli_no_database_row.idx")},
+                     "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n" +
+                         std::string(kNoDataMessage) +
+                         "Всего строк в файле: 2. Строка \"DATABASE\" не найдена.\n",
+                     1},
+        MessagesCase{{"--codepage=65001", "--report", Fixture("cli_cyrillic_point_id_utf8.idx")},
+                     std::string(kCyrillicReport) + "\n",
+                     0}));
+
+TEST_F(ConverterProgramTest, InputThatCannotBeOpenedIsReportedWithItsReason) {
+  const std::string missing = Work("missing.idx");
+  const TProgramRun run = Run({missing});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string prefix = "Не удалось открыть файл: Unable to open file \"" + missing + "\": ";
+  EXPECT_EQ(run.err.substr(0, prefix.size()), prefix);
+  EXPECT_GT(run.err.size(), prefix.size() + 1);
+  EXPECT_EQ(CountOf(run.err, "\n"), 1u);
+  EXPECT_EQ(run.err.back(), '\n');
+}
+
+TEST_F(ConverterProgramTest, RowCapMessageComesWithTheFirstTenThousandRows) {
+  const TProgramRun run = Run({Place("many.idx", IdxWithRows(10001))});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, std::string(kCapMessage) + "\n");
+  EXPECT_EQ(run.out.substr(0, 7), "10000\r\n");
+  EXPECT_EQ(CountOf(run.out, "\r\n"), 10001u);
+}
+
+struct ExitCase {
+  std::vector<std::string> inputs;  // good, nodata or missing, each a file of that name
+  int exitCode;
+};
+
+class ExitStatusTest : public ConverterProgramTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitStatusTest, IsTheWorstOfAllInputsAndEveryInputIsConverted) {
+  PlaceFixture("good.idx", "cli_cyrillic_point_id_cp1251.idx");
+  PlaceFixture("nodata.idx", "cli_only_fix_rows.idx");
+  std::vector<std::string> args = {"--codepage=1251", "-o", Work("out")};
+  for (const std::string& input : GetParam().inputs)
+    args.push_back(Work(input + ".idx"));
+  fs::create_directories(Work("out"));
+
+  EXPECT_EQ(Run(args).exitCode, GetParam().exitCode);
+  const bool hasGood = std::count(GetParam().inputs.begin(), GetParam().inputs.end(), "good");
+  EXPECT_EQ(fs::exists(Work("out/good.txt")), hasGood);
+  EXPECT_EQ(fs::exists(Work("out/good.csv")), hasGood);
+  EXPECT_FALSE(fs::exists(Work("out/nodata.txt")));
+  EXPECT_FALSE(fs::exists(Work("out/nodata.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ExitStatusTest,
+                         testing::Values(ExitCase{{"good"}, 0}, ExitCase{{"nodata"}, 1},
+                                         ExitCase{{"good", "nodata"}, 1},
+                                         ExitCase{{"nodata", "good"}, 1},
+                                         ExitCase{{"missing", "good"}, 2},
+                                         ExitCase{{"nodata", "missing"}, 2},
+                                         ExitCase{{"good", "missing", "nodata"}, 2}));
+
+TEST_F(ConverterProgramTest, SeveralInputsHeadTheirMessagesWithTheirPath) {
+  const std::string good = PlaceFixture("good.idx", "cli_cyrillic_point_id_cp1251.idx");
+  const std::string nodata = PlaceFixture("nodata.idx", "cli_only_fix_rows.idx");
+  const std::string missing = Work("missing.idx");
+  fs::create_directories(Work("out"));
+  const TProgramRun run = Run({"-o", Work("out"), good, missing, nodata});
+
+  const std::string opening = missing + ":\nНе удалось открыть файл: Unable to open file \"";
+  EXPECT_EQ(run.err.substr(0, opening.size()), opening);
+  const std::string noDataPart = "\n" + nodata + ":\n" + kNoDataMessage + kOnlyFixRowsReport + "\n";
+  ASSERT_GE(run.err.size(), noDataPart.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - noDataPart.size()), noDataPart);
+  EXPECT_EQ(CountOf(run.err, good), 0u) << "an input without messages gets no heading";
+}
+
+TEST_F(ConverterProgramTest, OutputDirUsesTheNameTheSaveDialogProposes) {
+  const std::string input = PlaceFixture("in/survey.old.idx", "cli_cyrillic_point_id_cp1251.idx");
+  fs::create_directories(Work("out"));
+  const TProgramRun run = Run({"--classes=meas,fix", "--codepage=1251", "--decimal-separator=,",
+                               "--output-dir", Work("out"), input});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(Work("out/survey.old.txt")), kTxt1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.old.csv")), kCsv1251);
+}
+
+TEST_F(ConverterProgramTest, SecondInputOfTheSameNameDoesNotOverwriteTheFirst) {
+  const std::string first = PlaceFixture("a/survey.idx", "cli_cyrillic_point_id_cp1251.idx");
+  const std::string second = Place("b/survey.idx", IdxWithRows(3));
+  fs::create_directories(Work("out"));
+  const TProgramRun run = Run({"--classes=meas,fix", "--codepage=1251", "--decimal-separator=,",
+                               "-o", Work("out"), first, second});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err.substr(0, second.size() + 2), second + ":\n");
+  EXPECT_NE(run.err.find(Work("out/survey.txt")), std::string::npos) << run.err;
+  EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;
+  EXPECT_EQ(ReadBytes(Work("out/survey.txt")), kTxt1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.csv")), kCsv1251);
+}
+
+struct UnwritableCase {
+  const char* option;
+  const char* target;    // under the test's folder
+  const char* reported;  // the first file reported
+  std::size_t failures;  // one line each
+};
+
+class UnwritableTargetTest : public ConverterProgramTest,
+                             public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTargetTest, IsReportedWithItsPathAndReason) {
+  fs::create_directories(Work("folder"));
+  const UnwritableCase& c = GetParam();
+  const TProgramRun run =
+      Run({c.option, Work(c.target), Fixture("cli_cyrillic_point_id_cp1251.idx")});
+  EXPECT_EQ(run.exitCode, 2);
+  const std::string prefix = "Unable to create file \"" + Work(c.reported) + "\": ";
+  EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
+  EXPECT_GT(run.err.size(), prefix.size() + 1);
+  EXPECT_EQ(CountOf(run.err, "\n"), c.failures) << run.err;
+  EXPECT_TRUE(fs::is_directory(Work("folder")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, UnwritableTargetTest,
+    testing::Values(UnwritableCase{"--txt", "missing/out.txt", "missing/out.txt", 1},
+                    UnwritableCase{"--csv", "folder", "folder", 1},
+                    UnwritableCase{"-o", "missing", "missing/cli_cyrillic_point_id_cp1251.txt",
+                                   2}));
+
+TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
+  const TProgramRun version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "trevalo-convert 2.2\n");
+  const TProgramRun help = Run({"-h"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: trevalo-convert [OPTIONS] INPUT...\n", 0), 0u);
+  EXPECT_EQ(help.err, "");
+}
+
+TEST_F(ConverterProgramTest, UsageErrorIsOneSentenceAndAPointerToHelp) {
+  const TProgramRun run = Run({"--classes", "all", "survey.idx"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string hint = ".\nTry 'trevalo-convert --help'.\n";
+  ASSERT_GT(run.err.size(), hint.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - hint.size()), hint);
+  EXPECT_EQ(CountOf(run.err, "\n"), 2u);
+}
+
+#ifndef _WIN32
+
+TEST_F(ConverterProgramTest, WriteFailingPartWayKeepsTheOldFile) {
+  const std::string input = Place("big.idx", IdxWithRows(300));
+  const std::string target = Place("target/out.txt", "old content\r\n");
+  TRunConditions limited;
+  limited.fileSizeLimit = 4096;
+  const TProgramRun run = Run({"--txt", target, input}, limited);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Stream write error\n");
+  EXPECT_EQ(ReadBytes(target), "old content\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Work("target")), fs::directory_iterator()), 1)
+      << "no partial file is left beside the target";
+}
+
+TEST_F(ConverterProgramTest, FullStandardOutputIsAWriteError) {
+  TRunConditions full;
+  full.stdoutPath = "/dev/full";
+  const TProgramRun run = Run({Fixture("cli_cyrillic_point_id_cp1251.idx")}, full);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Stream write error\n");
+}
+
+#endif
+
+}  // namespace
+}  // namespace trevalo
