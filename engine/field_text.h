@@ -19,6 +19,9 @@ class TFieldList {
   void push_back(std::string_view field);
 
  private:
+  // Builds and cleans each field in place in buffer_, so no field needs a copy of its own.
+  friend void SplitCsvLine(std::string_view line, TFieldList& fields);
+
   std::string buffer_;
   std::vector<std::size_t> ends_;  // end offset of each field in buffer_
 };
