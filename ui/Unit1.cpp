@@ -76,6 +76,10 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent)
   QFont labelFont = ui->Label1->font();
   labelFont.setPixelSize(13);
   ui->Label1->setFont(labelFont);
+  // The design's check box widths suit an 8-point face; a larger system font would cut the text.
+  for (QCheckBox* box : {ui->chkExportMEAS, ui->chkExportFIX}) {
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+  }
   move(PlaceOnScreen(kDesignedPlace, size(), screen()->availableGeometry()));
   setAcceptDrops(true);
 

@@ -1,7 +1,7 @@
 #include "ui/result_window.h"
 
-#include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/fixed_font.h"
@@ -12,9 +12,9 @@ TResultWindowParts MakeResultWindow(QWidget* owner) {
   auto* form = new QWidget(owner, Qt::Window);
   // Only the main window's closing ends the program.
   form->setAttribute(Qt::WA_QuitOnClose, false);
-  form->resize(720, 480);
-  const QRect screen = owner->screen()->availableGeometry();
-  form->move(screen.center() - form->rect().center());
+  // The client area is centred: the frame is not known before the window is first shown.
+  form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(720, 480),
+                                        owner->screen()->availableGeometry()));
 
   auto* memo = new QPlainTextEdit(form);
   memo->setReadOnly(true);

@@ -1,0 +1,44 @@
+#include <QScreen>
+
+#include "tests/ui/window_fixture.h"
+
+namespace trevalo {
+namespace {
+
+using PreviewTest = WindowTest;
+
+TEST_F(PreviewTest, FirstDataMakesACentredWindowWithTheTxtList) {
+  Open(CopyFixture("ui_one_meas_one_fix.idx", "survey.idx"));
+  QPlainTextEdit* const memo = PreviewMemo();
+  ASSERT_NE(memo, nullptr);
+  QWidget* const window = memo->window();
+  EXPECT_NE(window, &form);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), QSize(720, 480));
+  EXPECT_EQ(window->geometry().center(), form.screen()->availableGeometry().center());
+  EXPECT_EQ(ToUtf8(window->windowTitle()), "Выходной файл — survey.idx");
+  EXPECT_EQ(ToUtf8(memo->toPlainText()), "1\nA1 2000.250 1000.500 100.125");
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(memo->geometry(), window->rect());
+}
+
+TEST_F(PreviewTest, ClosedPreviewIsHiddenAndShownAgainWithTheNextList) {
+  Open(CopyFixture("ui_one_meas_one_fix.idx", "first.idx"));
+  QWidget* const window = PreviewMemo()->window();
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(form.isVisible());
+
+  SetClasses(true, true);
+  Open(CopyFixture("ui_one_meas_one_fix.idx", "second.idx"));
+  EXPECT_EQ(PreviewMemo()->window(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ToUtf8(window->windowTitle()), "Выходной файл — second.idx");
+  EXPECT_EQ(ToUtf8(PreviewMemo()->toPlainText()),
+            "2\nA1 2000.250 1000.500 100.125\nF1 2500.000 1500.000 150.000");
+  EXPECT_EQ(form.findChildren<QPlainTextEdit*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace trevalo

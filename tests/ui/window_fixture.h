@@ -1,0 +1,77 @@
+// A real main window driven through a scripted dialog seam, with small helpers to click its
+// buttons, read its parts and make input files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/Unit1.h"
+#include "ui/file_view.h"
+#include "ui/qt_text.h"
+
+namespace trevalo {
+
+inline const std::string kChooseClassMessage =
+    "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
+    "Если ничего экспортировать не требуется, просто завершите сеанс.";
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() { form.show(); }
+
+  template <typename T>
+  T* Part(const char* name) const {
+    T* part = form.findChild<T*>(name);
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+  }
+  QPushButton* Button(const char* name) const { return Part<QPushButton>(name); }
+  void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
+  void SetClasses(bool meas, bool fix) {
+    Part<QCheckBox>("chkExportMEAS")->setChecked(meas);
+    Part<QCheckBox>("chkExportFIX")->setChecked(fix);
+  }
+  std::string LabelText() const { return ToUtf8(Part<QLabel>("Label1")->text()); }
+  const TLinesModel& MemoLines() const { return Part<TFileView>("Memo1")->Lines(); }
+  // The preview's text view, or null while the preview window is not made.
+  QPlainTextEdit* PreviewMemo() const { return form.findChild<QPlainTextEdit*>(); }
+
+  // Chooses this path in the open dialog that btnOpen shows.
+  void Open(const std::string& path) {
+    dialogs.openAnswers.push_back(path);
+    Click("btnOpen");
+  }
+
+  // A copy of a fixture under a name of the test's choice (folders are made as needed).
+  std::string CopyFixture(const char* fixture, const std::string& relativePath) const {
+    const std::filesystem::path target = Temp(relativePath);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(TREVALO_FIXTURES) / fixture, target,
+                               std::filesystem::copy_options::overwrite_existing);
+    return target.string();
+  }
+  std::filesystem::path Temp(const std::string& relativePath) const {
+    return std::filesystem::path(ToUtf8(temp.path())) / relativePath;
+  }
+
+  QTemporaryDir temp;
+  TScriptedDialogs dialogs;
+  TForm1 form{dialogs};
+};
+
+}  // namespace trevalo
