@@ -1,5 +1,7 @@
 #include "engine/field_text.h"
 
+#include <algorithm>
+
 #include "engine/text.h"
 
 namespace trevalo {
@@ -20,6 +22,11 @@ std::size_t QuotationMarkAt(const std::string& text, std::size_t pos, std::size_
   return 0;
 }
 
+// True for the bytes that can begin a quotation mark.
+bool MayBeginMark(char c) {
+  return c == '"' || c == '\xC2' || c == '\xE2';
+}
+
 // Cleans text[start..] in place and cuts the text after the cleaned field. The marks are
 // removed as they stand in the trimmed field, in one pass; trimming again at the end is the
 // same as skipping blanks that come first and dropping blanks that come last.
@@ -27,13 +34,23 @@ void CleanTail(std::string& text, std::size_t start) {
   std::size_t end = text.size();
   while (end > start && IsBlankByte(text[end - 1]))
     --end;
+  std::size_t read = start;
   std::size_t write = start;
-  for (std::size_t read = start; read < end;) {
+  while (read < end) {
+    if (write == start) {
+      while (read < end && IsBlankByte(text[read]))
+        ++read;
+    }
+    std::size_t runEnd = read;
+    while (runEnd < end && !MayBeginMark(text[runEnd]))
+      ++runEnd;
+    if (write != read) std::copy(text.begin() + read, text.begin() + runEnd, text.begin() + write);
+    write += runEnd - read;
+    read = runEnd;
+    if (read == end) break;
     const std::size_t mark = QuotationMarkAt(text, read, end);
     if (mark != 0) {
       read += mark;
-    } else if (write == start && IsBlankByte(text[read])) {
-      ++read;
     } else {
       text[write++] = text[read++];
     }
@@ -77,8 +94,10 @@ void SplitCsvLine(std::string_view line, TFieldList& fields) {
   std::size_t pos = 0;
   while (pos < line.size()) {
     // Copy the run up to the next byte that changes state in one go.
-    const std::size_t stop = inQuotes ? line.find('"', pos) : line.find_first_of("\",", pos);
-    const std::size_t runEnd = stop == std::string_view::npos ? line.size() : stop;
+    std::size_t runEnd = pos;
+    while (runEnd < line.size() && line[runEnd] != '"' && (inQuotes || line[runEnd] != ',')) {
+      ++runEnd;
+    }
     buffer.append(line.substr(pos, runEnd - pos));
     pos = runEnd;
     if (pos == line.size()) break;
