@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "engine/text.h"
 
 namespace {
 std::size_t allocations = 0;  // counted for the reuse test below
@@ -36,30 +39,59 @@ TEST(FieldTextTest, CleanFieldTrimsAndDropsWholeQuotationMarks) {
   const CleanCase cases[] = {
       {"  \"P 1\"  ", "P 1"},
       {"\" P1 \"", "P1"},
-      {"P\xE2\x80\x98"
-       "1\xE2\x80\x99",
-       "P1"},  // ‘ ’
-      {"\xE2\x80\x9C"
-       "A\xE2\x80\x9D",
-       "A"},  // “ ”
-      {"\xC2\xAB"
-       "A12\xC2\xBB",
-       "A12"},  // « »
+      {"P‘1’", "P1"},
+      {"“A”", "A"},
+      {"«A12»", "A12"},
       {"P\"1", "P1"},
       {"\t\"\"\t", ""},
-      {"\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB1 1",  // Столб 1: л is D0 BB
-       "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB1 1"},
-      {"\xE2\x80\x9A"
-       "A\xE2\x80\x9E",
-       "\xE2\x80\x9A"
-       "A\xE2\x80\x9E"},           // ‚ „ are no marks
-      {"\xC2 \xAB", "\xC2 \xAB"},  // bytes of a mark, not the mark
+      {"Столб 1", "Столб 1"},      // л is D0 BB, the last byte of »
+      {"‚A„", "‚A„"},              // low quotation marks are not removed
+      {"\xC2 \xAB", "\xC2 \xAB"},  // the bytes of « apart are not the mark
       {"\xE2\x80", "\xE2\x80"},    // a mark cut off at the end
-      {" \xC2\xAB \t", ""},
+      {" « \t", ""},
       {"a \" b", "a  b"},  // inner blanks stay
   };
-  for (const CleanCase& c : cases)
+  for (const CleanCase& c : cases) {
     EXPECT_EQ(CleanField(c.text), c.expected) << c.text;
+  }
+}
+
+// CleanField as its three steps read: trim, drop every whole mark, trim again.
+std::string CleanFieldByItsSteps(std::string_view text) {
+  const std::string_view marks[] = {"\"", "‘", "’", "“", "”", "«", "»"};
+  const std::string_view trimmed = TrimBlanks(text);
+  std::string kept;
+  for (std::size_t i = 0; i < trimmed.size();) {
+    std::size_t skip = 0;
+    for (const std::string_view mark : marks) {
+      if (trimmed.substr(i).starts_with(mark)) skip = mark.size();
+    }
+    if (skip == 0) kept += trimmed[i];
+    i += skip == 0 ? 1 : skip;
+  }
+  return std::string(TrimBlanks(kept));
+}
+
+TEST(FieldTextTest, CleanFieldFollowsItsStepsOnRandomTexts) {
+  using namespace std::string_view_literals;
+  const std::string_view pieces[] = {
+      " ", "\t", "\0"sv, "a",    "1",    "\"",   "‘",   "”",
+      "«", "»",  "л",    "\xC2", "\xE2", "\x80", "\xAB"};  // lone bytes of marks
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 12);
+  for (int round = 0; round < 50000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      text += pieces[pick(random)];
+    }
+    ASSERT_EQ(CleanField(text), CleanFieldByItsSteps(text)) << text;
+    TFieldList fields;
+    SplitCsvLine("x," + text, fields);  // the same cleaning, for a field that is not the first
+    if (text.find_first_of("\",") == std::string::npos) {
+      ASSERT_EQ(fields[1], CleanFieldByItsSteps(text)) << text;
+    }
+  }
 }
 
 struct SplitCase {
@@ -88,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"ab\"c,d\"e,f", {"abc,de", "f"}},
                     SplitCase{"\"abc,d", {"abc,d"}},  // quote never closed
                     SplitCase{"\"\"", {""}}, SplitCase{"\"", {""}},
-                    SplitCase{"\xC2\xAB"
-                              "a,b\xC2\xBB",
-                              {"a", "b"}},
+                    SplitCase{"«a,b»", {"a", "b"}},  // typographic marks do not protect
                     SplitCase{",,", {"", "", ""}},
                     SplitCase{"\"a\"\"", {"a"}},  // doubled quote, then the line ends inside
                     SplitCase{"1, \"P1\" ,6543210.123,\t4321098.765 ,\"MEAS\"",
@@ -100,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldTextTest, ReusedFieldListAllocatesNothingOnceWarm) {
   const std::string lines[] = {
       "12, \"P12\", 6543210.123, 4321098.765, 123.456, \"MEAS\"",
-      "3,\"a\"\"b\",\"x,y\",,, \xC2\xAB"
-      "FIX\xC2\xBB",
+      "3,\"a\"\"b\",\"x,y\",,, «FIX»",
       "",
   };
   TFieldList fields;
