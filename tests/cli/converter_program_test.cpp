@@ -110,7 +110,10 @@ class ConverterProgramTest : public testing::Test {
   }
 
   // A path under the test's own folder, as the converter gets it.
-  std::string Work(const std::string& relative) const { return Utf8(root_ / "work" / relative); }
+  // Written with the system's separators, as the converter composes its output paths.
+  std::string Work(const std::string& relative) const {
+    return Utf8((root_ / "work" / relative).make_preferred());
+  }
 
   // Writes the bytes to a file under the test's own folder (creating its folders); its path.
   std::string Place(const std::string& relative, const std::string& bytes) const {
