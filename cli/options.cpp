@@ -22,13 +22,13 @@ enum class TOptionId {
   Version
 };
 
-struct TOptionSpec {
+struct TKnownOption {
   std::string_view name;  // as written on the command line, dashes included
   TOptionId id;
   bool takesValue;
 };
 
-constexpr TOptionSpec kOptions[] = {
+constexpr TKnownOption kOptions[] = {
     {"--classes", TOptionId::Classes, true},
     {"--txt", TOptionId::Txt, true},
     {"--csv", TOptionId::Csv, true},
@@ -43,9 +43,10 @@ constexpr TOptionSpec kOptions[] = {
     {"--version", TOptionId::Version, false},
 };
 
-// One option as written: its spec and the value glued to it ("--opt=VALUE", "-oDIR"), if any.
+// One option as written: which option it is and the value glued to it ("--opt=VALUE", "-oDIR"), if
+// any.
 struct TWrittenOption {
-  const TOptionSpec* spec;
+  const TKnownOption* known;
   std::optional<std::string_view> gluedValue;
 };
 
@@ -66,10 +67,10 @@ TWrittenOption FindOption(std::string_view arg) {
     name = arg.substr(0, 2);
     glued = arg.substr(2);
   }
-  const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                  [name](const TOptionSpec& s) { return s.name == name; });
-  if (spec == std::end(kOptions)) throw TUsageError("Unknown option " + Quoted(name) + ".");
-  return {spec, glued};
+  const auto* known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [name](const TKnownOption& s) { return s.name == name; });
+  if (known == std::end(kOptions)) throw TUsageError("Unknown option " + Quoted(name) + ".");
+  return {known, glued};
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord) {
@@ -132,26 +133,26 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
       continue;
     }
     const TWrittenOption written = FindOption(arg);
-    const TOptionSpec& spec = *written.spec;
+    const TKnownOption& known = *written.known;
     std::string value;
-    if (spec.takesValue) {
+    if (known.takesValue) {
       if (written.gluedValue) {
         value = *written.gluedValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw TUsageError("Option " + Quoted(spec.name) + " needs a value.");
+        throw TUsageError("Option " + Quoted(known.name) + " needs a value.");
       }
     } else if (written.gluedValue) {
-      throw TUsageError("Option " + Quoted(spec.name) + " takes no value.");
+      throw TUsageError("Option " + Quoted(known.name) + " takes no value.");
     }
-    const bool isPath =
-        spec.id == TOptionId::Txt || spec.id == TOptionId::Csv || spec.id == TOptionId::OutputDir;
+    const bool isPath = known.id == TOptionId::Txt || known.id == TOptionId::Csv ||
+                        known.id == TOptionId::OutputDir;
     if (isPath && value.empty()) {
-      throw TUsageError("Option " + Quoted(spec.name) + " needs a value.");
+      throw TUsageError("Option " + Quoted(known.name) + " needs a value.");
     }
 
-    switch (spec.id) {
+    switch (known.id) {
       case TOptionId::Classes:
         options.classes = ParseClasses(value);
         break;
