@@ -43,8 +43,7 @@ constexpr TKnownOption kOptions[] = {
     {"--version", TOptionId::Version, false},
 };
 
-// One option as written: which option it is and the value glued to it ("--opt=VALUE", "-oDIR"), if
-// any.
+// An option as written: which one it is, and any value glued to it ("--opt=VALUE", "-oDIR").
 struct TWrittenOption {
   const TKnownOption* known;
   std::optional<std::string_view> gluedValue;
