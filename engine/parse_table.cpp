@@ -16,6 +16,7 @@ namespace trevalo {
 namespace {
 
 constexpr std::size_t FirstDataLineBytes = 300;
+constexpr std::size_t FirstRowParseBytes = 1000;
 constexpr std::size_t PointIdBytes = 8;
 
 bool IsContinuationByte(char c) {
@@ -31,29 +32,34 @@ std::size_t SequenceLength(char lead) {
   return 1;
 }
 
-// The point ID cut to at most 8 bytes. A multi-byte character that the 8th byte would split is
-// dropped whole, so the cut never leaves a broken character in the output.
-std::string_view CutPointId(std::string_view id) {
-  if (id.size() <= PointIdBytes) return id;
-  std::size_t start = PointIdBytes;
-  while (start > PointIdBytes - 3 && IsContinuationByte(id[start])) {
+// The first `limit` bytes of `text`, less a multi-byte character that the cut would split, so
+// no broken character reaches the output.
+std::string_view HeadOfWholeCharacters(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t start = limit;
+  while (start + 3 > limit && start > 0 && IsContinuationByte(text[start])) {
     --start;
   }
-  const bool splitsCharacter =
-      start < PointIdBytes && start + SequenceLength(id[start]) > PointIdBytes;
-  return id.substr(0, splitsCharacter ? start : PointIdBytes);
+  const bool splits = start < limit && start + SequenceLength(text[start]) > limit;
+  return text.substr(0, splits ? start : limit);
 }
 
-// "[0]='A1' | [1]='100.5' | [2]=''" for the fields of one row.
+// "[0]='A1' | [1]='100.5' | [2]=''" for the fields of one row. A row so long or so wide that
+// this passes 1000 bytes is shown in its first 1000 bytes and "…", since the report is read in
+// a message box.
 std::string DescribeFields(const TFieldList& fields) {
   std::string text;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  for (std::size_t i = 0; i < fields.size() && text.size() <= FirstRowParseBytes; ++i) {
     if (i > 0) text += " | ";
     text += '[';
     AppendDecimal(text, i);
     text += "]='";
-    text += fields[i];
+    text += fields[i].substr(0, FirstRowParseBytes + 1);
     text += '\'';
+  }
+  if (text.size() > FirstRowParseBytes) {
+    text.resize(HeadOfWholeCharacters(text, FirstRowParseBytes).size());
+    text += "…";
   }
   return text;
 }
@@ -190,7 +196,7 @@ TParseResult ParseTable(std::span<const std::string_view> lines, TClassSelection
       capReached = true;
       break;
     }
-    const std::string_view id = CutPointId(point->id);
+    const std::string_view id = HeadOfWholeCharacters(point->id, PointIdBytes);
     result.txtLines.push_back(DataLine(id, ' ', '.', *point));
     result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
   }

@@ -295,6 +295,26 @@ TEST(ParseTableTest, FirstDataLineKeepsAtMost300Bytes) {
             "Первая строка данных: \"" + longRow.substr(0, 300) + "\".");
 }
 
+TEST(ParseTableTest, FirstRowParseOfAHugeRowKeeps1000BytesOfWholeCharacters) {
+  const std::string prefix = "Разбор первой строки: ";
+  const TParseResult wide =
+      Parse({"DATABASE", NameRow, "P1,1,2,3,MEAS" + std::string(100000, ',')});
+  const std::string wideParse = ReportLine(wide.report, 8).substr(prefix.size());
+  EXPECT_EQ(wideParse.size(), 1000 + std::string_view("…").size());
+  EXPECT_TRUE(
+      wideParse.starts_with("[0]='P1' | [1]='1' | [2]='2' | [3]='3' | [4]='MEAS' | [5]=''"));
+  EXPECT_TRUE(wideParse.ends_with("…"));
+
+  std::string longId;
+  for (int i = 0; i < 600; ++i)
+    longId += "Ж";
+  const TParseResult cyrillic = Parse({"DATABASE", NameRow, longId + ",1,2,3,MEAS"});
+  std::string expected = prefix + "[0]='";
+  for (int i = 0; i < 497; ++i)
+    expected += "Ж";
+  EXPECT_EQ(ReportLine(cyrillic.report, 8), expected + "…");
+}
+
 TEST(ParseTableTest, NameRowAsLastLineGivesAnEmptyPass) {
   const TParseResult result = Parse({"DATABASE", NameRow});
   EXPECT_EQ(result.txtLines, Lines{"0"});
