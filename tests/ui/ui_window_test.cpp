@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QFontInfo>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 #include "tests/ui/window_fixture.h"
@@ -64,6 +65,13 @@ TEST_F(MainWindowTest, LabelAndPanelFollowTheWidthWhileTheFileViewKeepsItsPlace)
   EXPECT_EQ(label->geometry(), QRect(0, 0, 1200, 22));
   EXPECT_EQ(panel->geometry(), QRect(0, 756, 1200, 44));
   EXPECT_EQ(Part<QWidget>("Memo1")->geometry(), QRect(0, 22, 967, 570));
+}
+
+TEST_F(MainWindowTest, DesignedPlaceIsKeptInsideASmallScreen) {
+  // The offscreen screen is smaller than the designed place needs.
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.pos()));
+  EXPECT_LE(form.pos().x(), 444);
+  EXPECT_LE(form.pos().y(), 182);
 }
 
 TEST_F(MainWindowTest, FileViewIsFixedPitchAndLabelUsesThirteenPixels) {
