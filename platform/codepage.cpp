@@ -1,5 +1,8 @@
 #include "platform/codepage.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/codepage_1251.h"
 #include "platform/codepage_system.h"
 
@@ -8,6 +11,20 @@ namespace trevalo {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if (word & kHighBits) return false;
+  }
+  for (; at < bytes.size(); ++at) {
+    if (static_cast<unsigned char>(bytes[at]) >= 0x80) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -21,6 +38,8 @@ bool IsSupportedCodePage(TCodePage codePage) {
 }
 
 std::string DecodeFileText(std::string bytes, TCodePage codePage) {
+  // 1251 keeps ASCII as it is: a plain ASCII file needs no second buffer.
+  if (codePage == CodePage1251 && IsAscii(bytes)) return bytes;
   if (codePage != CodePageUtf8) return AnsiToUtf8(bytes, codePage);
   if (bytes.starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
   return bytes;
