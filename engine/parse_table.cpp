@@ -33,7 +33,7 @@ std::size_t SequenceLength(char lead) {
 }
 
 // The first `limit` bytes of `text`, less a multi-byte character that the cut would split, so
-// no broken character reaches the output.
+// a shortened text ends on a whole character.
 std::string_view HeadOfWholeCharacters(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text;
   std::size_t start = limit;
@@ -196,7 +196,7 @@ TParseResult ParseTable(std::span<const std::string_view> lines, TClassSelection
       capReached = true;
       break;
     }
-    const std::string_view id = HeadOfWholeCharacters(point->id, PointIdBytes);
+    const std::string_view id = point->id.substr(0, PointIdBytes);
     result.txtLines.push_back(DataLine(id, ' ', '.', *point));
     result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
   }
