@@ -74,6 +74,12 @@ TEST_F(MainWindowTest, DesignedPlaceIsKeptInsideASmallScreen) {
   EXPECT_LE(form.pos().y(), 182);
 }
 
+TEST_F(MainWindowTest, LongPathInTheLabelDoesNotWidenTheWindow) {
+  LoadData(std::string(200, 'd') + "/" + std::string(200, 'e') + "/survey.idx");
+  EXPECT_EQ(form.width(), 967);
+  EXPECT_LT(form.minimumSizeHint().width(), 967);
+}
+
 TEST_F(MainWindowTest, FileViewIsFixedPitchAndLabelUsesThirteenPixels) {
   EXPECT_TRUE(QFontInfo(Part<QWidget>("Memo1")->font()).fixedPitch());
   EXPECT_EQ(Part<QWidget>("Label1")->font().pixelSize(), 13);
