@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,10 @@ struct NoTableCase {
   std::string message;
   std::string reportStart;
 };
+
+void PrintTo(const NoTableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NoTableTest : public testing::TestWithParam<NoTableCase> {};
 
@@ -215,6 +220,10 @@ struct LongNumberCase {
   std::string elevation;
   bool accepted;
 };
+
+void PrintTo(const LongNumberCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LongNumberTest : public testing::TestWithParam<LongNumberCase> {};
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +170,10 @@ struct HostileRun {
   HostileCase file;
   const char* codePage;
 };
+
+void PrintTo(const HostileRun& run, std::ostream* os) {
+  *os << run.file.name << " under " << run.codePage;
+}
 
 class HostileFileTest : public testing::TestWithParam<HostileRun> {};
 
