@@ -15,7 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static runtime (libgcc, libstdc++, winpthread), so the .exe files need no MinGW DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Test programs run under Wine, quietly, in a Wine prefix of this build tree so that every
+# Test programs run under Wine (cmake/wine-run), in a Wine prefix of this build tree so that every
 # build starts from a clean one.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix wine)
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${CMAKE_CURRENT_LIST_DIR}/wine-run)

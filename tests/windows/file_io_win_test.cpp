@@ -1,0 +1,147 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/wide_text_win.h"
+#include "tests/windows/temp_folder_win.h"
+
+namespace trevalo {
+namespace {
+
+using testing_support::PathOf;
+using testing_support::TCyrillicTempFolder;
+
+std::string ErrorOf(auto&& action) {
+  try {
+    action();
+  } catch (const TFileError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+std::string AllByteValues() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i)
+    bytes += static_cast<char>(i);
+  return bytes + "\r\n\n\r";
+}
+
+// A handle another program holds on the file while the call under test runs.
+class TOtherProgramHandle {
+ public:
+  TOtherProgramHandle(const std::string& path, DWORD access, DWORD share)
+      : handle_(CreateFileW(PathOf(path).c_str(), access, share, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~TOtherProgramHandle() {
+    if (opened()) CloseHandle(handle_);
+  }
+  bool opened() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST(WindowsFileTest, CyrillicPathsOpenAndSave) {
+  const TCyrillicTempFolder folder;
+  const std::string path = folder / "точки №1.txt";
+  WriteWholeFile(path, AllByteValues());
+  EXPECT_EQ(ReadWholeFile(path), AllByteValues());
+  // The name reached the file system as the same Unicode letters, and no temporary file is left.
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"точки №1.txt"});
+}
+
+TEST(WindowsFileTest, SaveReplacesTheWholeOldContent) {
+  const TCyrillicTempFolder folder;
+  const std::string path = folder / "итог.csv";
+  WriteWholeFile(path, std::string(100'000, 'x'));
+  WriteWholeFile(path, "2\r\n");
+  EXPECT_EQ(ReadWholeFile(path), "2\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"итог.csv"});
+}
+
+TEST(WindowsFileTest, OpenSharesReadingButNotWriting) {
+  const TCyrillicTempFolder folder;
+  const std::string path = folder / "съёмка.idx";
+  WriteWholeFile(path, "DATABASE\r\n");
+  {
+    const TOtherProgramHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_TRUE(reader.opened());
+    EXPECT_EQ(ReadWholeFile(path), "DATABASE\r\n");
+  }
+  const TOtherProgramHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(writer.opened());
+  EXPECT_EQ(
+      ErrorOf([&] { ReadWholeFile(path); }),
+      "Unable to open file \"" + path + "\": " + win::SystemErrorText(ERROR_SHARING_VIOLATION));
+}
+
+TEST(WindowsFileTest, OpenFailureGivesThePathAndTheSystemsReason) {
+  const TCyrillicTempFolder folder;
+  CreateDirectoryW(PathOf(folder / "папка").c_str(), nullptr);
+  const struct {
+    std::string path;
+    DWORD error;
+  } cases[] = {
+      {folder / "нет.idx", ERROR_FILE_NOT_FOUND},
+      {folder / "нет\\файла.idx", ERROR_PATH_NOT_FOUND},
+      {folder / "папка", ERROR_ACCESS_DENIED},
+  };
+  for (const auto& [path, error] : cases) {
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path); }),
+              "Unable to open file \"" + path + "\": " + win::SystemErrorText(error));
+  }
+}
+
+TEST(WindowsFileTest, SystemReasonIsTheSystemsOwnTextWithoutLineBreak) {
+  for (const DWORD error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+    const std::string reason = win::SystemErrorText(error);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find("System error"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+  }
+  EXPECT_EQ(win::SystemErrorText(0xE0001234), "System error 3758101044");
+}
+
+TEST(WindowsFileTest, RefusedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  const TCyrillicTempFolder folder;
+  const std::string readOnly = folder / "только чтение.txt";
+  const std::string locked = folder / "открыт в Excel.csv";
+  for (const std::string& path : {readOnly, locked})
+    WriteWholeFile(path, "old");
+  SetFileAttributesW(PathOf(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+  // Windows refuses to open a read-only file for writing; Wine run by root does not.
+  const bool readOnlyIsEnforced =
+      !TOtherProgramHandle(readOnly, GENERIC_WRITE, FILE_SHARE_READ).opened();
+  {
+    const TOtherProgramHandle excel(locked, GENERIC_READ | GENERIC_WRITE, 0);
+    ASSERT_TRUE(excel.opened());
+    const struct {
+      std::string path;
+      DWORD error;
+    } cases[] = {
+        {readOnly, ERROR_ACCESS_DENIED},
+        {locked, ERROR_SHARING_VIOLATION},
+        {folder / "нет\\итог.txt", ERROR_PATH_NOT_FOUND},
+    };
+    for (const auto& [path, error] : cases) {
+      if (path == readOnly && !readOnlyIsEnforced) continue;
+      EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, "new"); }),
+                "Unable to create file \"" + path + "\": " + win::SystemErrorText(error));
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(readOnly), "old");
+  EXPECT_EQ(ReadWholeFile(locked), "old");
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
+TEST(WindowsFileTest, DeviceIsWrittenDirectly) {
+  EXPECT_NO_THROW(WriteWholeFile("NUL", "12\r\n"));
+}
+
+}  // namespace
+}  // namespace trevalo
