@@ -8,56 +8,75 @@ namespace trevalo {
 
 namespace {
 
-// Byte length of the quotation mark that begins at `pos` of text[..end), or 0 when none does.
-std::size_t QuotationMarkAt(const std::string& text, std::size_t pos, std::size_t end) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(pos) == 0x22) return 1;
-  if (byte(pos) == 0xC2 && pos + 2 <= end && (byte(pos + 1) == 0xAB || byte(pos + 1) == 0xBB)) {
-    return 2;  // « »
-  }
-  if (byte(pos) == 0xE2 && pos + 3 <= end && byte(pos + 1) == 0x80) {
-    const unsigned char last = byte(pos + 2);
-    if (last == 0x98 || last == 0x99 || last == 0x9C || last == 0x9D) return 3;  // ‘ ’ “ ”
-  }
-  return 0;
-}
+// The quotation marks a field loses, in the order they are removed: the double quote, ‘ ’ “ ” « ».
+constexpr std::string_view kQuotationMarks[] = {
+    "\"", "\xE2\x80\x98", "\xE2\x80\x99", "\xE2\x80\x9C", "\xE2\x80\x9D", "\xC2\xAB", "\xC2\xBB"};
 
 // True for the bytes that can begin a quotation mark.
 bool MayBeginMark(char c) {
   return c == '"' || c == '\xC2' || c == '\xE2';
 }
 
-// Cleans text[start..] in place and cuts the text after the cleaned field. The marks are
-// removed as they stand in the trimmed field, in one pass; trimming again at the end is the
-// same as skipping blanks that come first and dropping blanks that come last.
-void CleanTail(std::string& text, std::size_t start) {
+// Trims text[start..] in place.
+void TrimTail(std::string& text, std::size_t start) {
   std::size_t end = text.size();
   while (end > start && IsBlankByte(text[end - 1]))
     --end;
-  std::size_t read = start;
-  std::size_t write = start;
-  while (read < end) {
-    if (write == start) {
-      while (read < end && IsBlankByte(text[read]))
-        ++read;
-    }
-    std::size_t runEnd = read;
-    while (runEnd < end && !MayBeginMark(text[runEnd]))
-      ++runEnd;
-    if (write != read) std::copy(text.begin() + read, text.begin() + runEnd, text.begin() + write);
-    write += runEnd - read;
-    read = runEnd;
-    if (read == end) break;
-    const std::size_t mark = QuotationMarkAt(text, read, end);
-    if (mark != 0) {
-      read += mark;
-    } else {
-      text[write++] = text[read++];
-    }
+  std::size_t first = start;
+  while (first < end && IsBlankByte(text[first]))
+    ++first;
+  text.resize(end);
+  text.erase(start, first - start);
+}
+
+// Removes every occurrence of `mark` from text[start..] in one left-to-right pass; bytes that
+// only come together as a mark once it is done stay for the next mark's pass to judge.
+void RemoveAll(std::string& text, std::size_t start, std::string_view mark) {
+  std::size_t write = text.find(mark, start);
+  if (write == std::string::npos) return;
+  std::size_t read = write + mark.size();
+  for (;;) {
+    const std::size_t hit = std::min(text.find(mark, read), text.size());
+    std::copy(text.begin() + read, text.begin() + hit, text.begin() + write);
+    write += hit - read;
+    if (hit == text.size()) break;
+    read = hit + mark.size();
   }
-  while (write > start && IsBlankByte(text[write - 1]))
-    --write;
   text.resize(write);
+}
+
+// Cleans text[start..] in place: trim, remove each quotation mark in turn, trim again.
+void CleanTail(std::string& text, std::size_t start) {
+  TrimTail(text, start);
+  for (const std::string_view mark : kQuotationMarks)
+    RemoveAll(text, start, mark);
+  TrimTail(text, start);
+}
+
+// From the double quote at `pos`, appends the rest of a field to `buffer`: the bytes between
+// quotes literally, a doubled quote inside quotes as one. Returns the position of the comma
+// outside quotes that ends the field, or line.size().
+std::size_t AppendQuotedRest(std::string_view line, std::size_t pos, std::string& buffer) {
+  bool inQuotes = false;
+  while (pos < line.size()) {
+    std::size_t runEnd = pos;
+    while (runEnd < line.size() && line[runEnd] != '"' && (inQuotes || line[runEnd] != ',')) {
+      ++runEnd;
+    }
+    buffer.append(line.substr(pos, runEnd - pos));
+    pos = runEnd;
+    if (pos == line.size() || line[pos] == ',') return pos;
+    if (!inQuotes) {
+      inQuotes = true;
+    } else if (pos + 1 < line.size() && line[pos + 1] == '"') {
+      buffer.push_back('"');
+      ++pos;
+    } else {
+      inQuotes = false;
+    }
+    ++pos;
+  }
+  return pos;
 }
 
 }  // namespace
@@ -85,35 +104,29 @@ std::string CleanField(std::string_view text) {
 
 void SplitCsvLine(std::string_view line, TFieldList& fields) {
   fields.clear();
-  std::string& buffer = fields.buffer_;
-  const auto finishField = [&] {
-    CleanTail(buffer, fields.ends_.empty() ? 0 : fields.ends_.back());
-    fields.ends_.push_back(buffer.size());
-  };
-  bool inQuotes = false;
   std::size_t pos = 0;
-  while (pos < line.size()) {
-    // Copy the run up to the next byte that changes state in one go.
-    std::size_t runEnd = pos;
-    while (runEnd < line.size() && line[runEnd] != '"' && (inQuotes || line[runEnd] != ',')) {
-      ++runEnd;
-    }
-    buffer.append(line.substr(pos, runEnd - pos));
-    pos = runEnd;
-    if (pos == line.size()) break;
-    if (line[pos] == ',') {
-      finishField();
-    } else if (!inQuotes) {
-      inQuotes = true;
-    } else if (pos + 1 < line.size() && line[pos + 1] == '"') {
-      buffer.push_back('"');
+  for (;;) {
+    const std::size_t start = pos;
+    bool mayHoldMark = false;
+    while (pos < line.size() && line[pos] != ',' && line[pos] != '"') {
+      mayHoldMark |= MayBeginMark(line[pos]);
       ++pos;
-    } else {
-      inQuotes = false;
     }
-    ++pos;
+    const bool quoted = pos < line.size() && line[pos] == '"';
+    if (!quoted && !mayHoldMark) {
+      // Most fields hold no quote of any kind: cleaning them is trimming them.
+      fields.push_back(TrimBlanks(line.substr(start, pos - start)));
+    } else {
+      std::string& buffer = fields.buffer_;
+      const std::size_t fieldStart = buffer.size();
+      buffer.append(line.substr(start, pos - start));
+      if (quoted) pos = AppendQuotedRest(line, pos, buffer);
+      CleanTail(buffer, fieldStart);
+      fields.ends_.push_back(buffer.size());
+    }
+    if (pos == line.size()) return;
+    ++pos;  // the comma that ended the field
   }
-  finishField();
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view line) {

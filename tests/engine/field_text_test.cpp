@@ -49,25 +49,28 @@ TEST(FieldTextTest, CleanFieldTrimsAndDropsWholeQuotationMarks) {
       {"\xC2 \xAB", "\xC2 \xAB"},  // the bytes of « apart are not the mark
       {"\xE2\x80", "\xE2\x80"},    // a mark cut off at the end
       {" « \t", ""},
-      {"a \" b", "a  b"},  // inner blanks stay
+      {"a \" b", "a  b"},      // inner blanks stay
+      {"\xE2\"\x80\x98", ""},  // the double quote goes first, and what it leaves is a mark
+      {"\xE2\x80\xE2\x80\x98\x99", ""},  // ‘ goes, leaving ’ for the next pass
   };
   for (const CleanCase& c : cases) {
     EXPECT_EQ(CleanField(c.text), c.expected) << c.text;
   }
 }
 
-// CleanField as its three steps read: trim, drop every whole mark, trim again.
+// CleanField as its three steps read: trim, remove every occurrence of each mark in turn,
+// trim again.
 std::string CleanFieldByItsSteps(std::string_view text) {
   const std::string_view marks[] = {"\"", "‘", "’", "“", "”", "«", "»"};
-  const std::string_view trimmed = TrimBlanks(text);
-  std::string kept;
-  for (std::size_t i = 0; i < trimmed.size();) {
-    std::size_t skip = 0;
-    for (const std::string_view mark : marks) {
-      if (trimmed.substr(i).starts_with(mark)) skip = mark.size();
+  std::string kept(TrimBlanks(text));
+  for (const std::string_view mark : marks) {
+    std::string rest;
+    for (std::size_t i = 0; i < kept.size();) {
+      const bool hit = std::string_view(kept).substr(i).starts_with(mark);
+      if (!hit) rest += kept[i];
+      i += hit ? mark.size() : 1;
     }
-    if (skip == 0) kept += trimmed[i];
-    i += skip == 0 ? 1 : skip;
+    kept = rest;
   }
   return std::string(TrimBlanks(kept));
 }
@@ -126,6 +129,52 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"1, \"P1\" ,6543210.123,\t4321098.765 ,\"MEAS\"",
                               {"1", "P1", "6543210.123", "4321098.765", "MEAS"}},
                     SplitCase{"\"\"\"a\"\"\",\" b \"", {"a", "b"}}));
+
+// The splitting rules read byte by byte, as written, for the random comparison below.
+std::vector<std::string> SplitByTheRules(std::string_view line) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (!inQuotes && c == '"') {
+      inQuotes = true;
+    } else if (!inQuotes && c == ',') {
+      fields.push_back(CleanFieldByItsSteps(field));
+      field.clear();
+    } else if (inQuotes && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      field += '"';
+      ++i;
+    } else if (inQuotes && c == '"') {
+      inQuotes = false;
+    } else {
+      field += c;
+    }
+  }
+  fields.push_back(CleanFieldByItsSteps(field));
+  return fields;
+}
+
+TEST(FieldTextTest, SplitCsvLineFollowsTheRulesOnRandomLines) {
+  using namespace std::string_view_literals;
+  const std::string_view pieces[] = {" ", "\t", "a", "1",    ",",    ",",    "\"",  "\"\"",
+                                     "‘", "»",  "л", "\xC2", "\xE2", "\x80", "\0"sv};
+  std::mt19937 random(17);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 16);
+  TFieldList fields;
+  for (int round = 0; round < 50000; ++round) {
+    std::string line;
+    for (int n = length(random); n > 0; --n) {
+      line += pieces[pick(random)];
+    }
+    const std::vector<std::string> expected = SplitByTheRules(line);
+    SplitCsvLine(line, fields);
+    ASSERT_EQ(fields.size(), expected.size()) << line;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(fields[i], expected[i]) << line;
+  }
+}
 
 TEST(FieldTextTest, ReusedFieldListAllocatesNothingOnceWarm) {
   const std::string lines[] = {
