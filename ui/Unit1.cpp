@@ -220,21 +220,20 @@ std::optional<std::string> TForm1::ChooseOutputFile(const char* title, const cha
 }
 
 void TForm1::btnSaveTxtClick() {
-  const std::optional<std::string> path = ChooseOutputFile("Сохранить как TXT", "txt", 1);
-  if (!path) return;
-  {
-    const TWaitCursor wait;
-    SaveTxtFile(*path, FTxtLines, SystemAnsiCodePage());
-  }
-  FDialogs.ShowMessage("Сохранено: " + *path);
+  SaveOutput("Сохранить как TXT", "txt", 1, SaveTxtFile, FTxtLines);
 }
 
 void TForm1::btnSaveCsvClick() {
-  const std::optional<std::string> path = ChooseOutputFile("Сохранить как CSV", "csv", 2);
+  SaveOutput("Сохранить как CSV", "csv", 2, SaveCsvFile, FCsvLines);
+}
+
+void TForm1::SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
+                        const std::vector<std::string>& lines) {
+  const std::optional<std::string> path = ChooseOutputFile(title, extension, filterIndex);
   if (!path) return;
   {
     const TWaitCursor wait;
-    SaveCsvFile(*path, FCsvLines, SystemAnsiCodePage());
+    save(*path, lines, SystemAnsiCodePage());
   }
   FDialogs.ShowMessage("Сохранено: " + *path);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/loaded_lines.h"
 #include "engine/regional.h"
+#include "platform/codepage.h"
 #include "ui/dialogs.h"
 
 namespace Ui {
@@ -53,6 +54,10 @@ class TForm1 final : public QWidget {
   // The guard, then the save dialog prepared for one output kind; nothing when refused.
   std::optional<std::string> ChooseOutputFile(const char* title, const char* extension,
                                               int filterIndex);
+  using TListSaver = void (*)(const std::string&, const std::vector<std::string>&, TCodePage);
+  // The guard, the save dialog, writing `lines` with `save` and the confirmation.
+  void SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
+                  const std::vector<std::string>& lines);
   void SetSaveEnabled(bool enabled);
   // Binds a button to a handler that runs under the general error handling.
   void Bind(QAbstractButton* button, void (TForm1::*handler)());
