@@ -14,23 +14,16 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "tests/platform/file_error_of.h"
 #include "tests/platform/temp_folder.h"
 
 namespace trevalo {
 namespace {
 
+using testing_support::FileErrorOf;
 using testing_support::ReadBytes;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
-
-std::string ErrorOf(auto&& action) {
-  try {
-    action();
-  } catch (const TFileError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 mode_t PermissionsOf(const std::string& path) {
   struct stat status {};
@@ -41,9 +34,9 @@ mode_t PermissionsOf(const std::string& path) {
 TEST(ReadWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
   const TTempFolder folder;
   std::filesystem::create_directory(folder / "sub");
-  EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "gone.idx"); }),
+  EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(folder / "gone.idx"); }),
             "Unable to open file \"" + folder / "gone.idx" + "\": No such file or directory");
-  EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "sub"); }),
+  EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(folder / "sub"); }),
             "Unable to open file \"" + folder / "sub" + "\": Is a directory");
 }
 
@@ -56,9 +49,9 @@ TEST(ReadWholeFilePosixTest, ReadsPastASizeOfZero) {
 TEST(WriteWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
   const TTempFolder folder;
   std::filesystem::create_directory(folder / "sub");
-  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(folder / "no/out.txt", "x"); }),
+  EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(folder / "no/out.txt", "x"); }),
             "Unable to create file \"" + folder / "no/out.txt" + "\": No such file or directory");
-  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(folder / "sub", "x"); }),
+  EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(folder / "sub", "x"); }),
             "Unable to create file \"" + folder / "sub" + "\": Is a directory");
 }
 
@@ -113,7 +106,7 @@ TEST(WriteWholeFilePosixTest, PipeIsWrittenDirectlyNotReplaced) {
   ::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{1000, 1000};
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  const std::string text = ErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
+  const std::string text = FileErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
   std::exit(text == "Stream write error" ? 0 : 1);
 }
 

@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/file_error_of.h"
 #include "tests/platform/temp_folder.h"
 
 namespace trevalo {
 namespace {
 
+using testing_support::FileErrorOf;
 using testing_support::ReadBytes;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
-
-std::string ErrorOf(auto&& action) {
-  try {
-    action();
-  } catch (const TFileError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 // The error text without the system's reason, which differs between systems.
 std::string UpToReason(const std::string& text) {
@@ -44,7 +37,7 @@ TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenError) {
   const TTempFolder folder;
   std::filesystem::create_directory(folder / "sub");
   for (const std::string& path : {folder / "missing.idx", folder / "sub"}) {
-    const std::string text = ErrorOf([&] { ReadWholeFile(path); });
+    const std::string text = FileErrorOf([&] { ReadWholeFile(path); });
     EXPECT_EQ(UpToReason(text), "Unable to open file \"" + path + "\": ") << text;
     EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
   }
@@ -66,7 +59,7 @@ TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateError) {
   const TTempFolder folder;
   std::filesystem::create_directory(folder / "sub");
   for (const std::string& path : {folder / "missing/out.txt", folder / "sub"}) {
-    const std::string text = ErrorOf([&] { WriteWholeFile(path, "x"); });
+    const std::string text = FileErrorOf([&] { WriteWholeFile(path, "x"); });
     EXPECT_EQ(UpToReason(text), "Unable to create file \"" + path + "\": ") << text;
     EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
   }

@@ -7,22 +7,15 @@
 
 #include "platform/file_io.h"
 #include "platform/wide_text_win.h"
+#include "tests/platform/file_error_of.h"
 #include "tests/windows/temp_folder_win.h"
 
 namespace trevalo {
 namespace {
 
+using testing_support::FileErrorOf;
 using testing_support::PathOf;
 using testing_support::TCyrillicTempFolder;
-
-std::string ErrorOf(auto&& action) {
-  try {
-    action();
-  } catch (const TFileError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 std::string AllByteValues() {
   std::string bytes;
@@ -76,7 +69,7 @@ TEST(WindowsFileTest, OpenSharesReadingButNotWriting) {
   const TOtherProgramHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
   ASSERT_TRUE(writer.opened());
   EXPECT_EQ(
-      ErrorOf([&] { ReadWholeFile(path); }),
+      FileErrorOf([&] { ReadWholeFile(path); }),
       "Unable to open file \"" + path + "\": " + win::SystemErrorText(ERROR_SHARING_VIOLATION));
 }
 
@@ -92,7 +85,7 @@ TEST(WindowsFileTest, OpenFailureGivesThePathAndTheSystemsReason) {
       {folder / "папка", ERROR_ACCESS_DENIED},
   };
   for (const auto& [path, error] : cases) {
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path); }),
+    EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(path); }),
               "Unable to open file \"" + path + "\": " + win::SystemErrorText(error));
   }
 }
@@ -130,7 +123,7 @@ TEST(WindowsFileTest, RefusedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     };
     for (const auto& [path, error] : cases) {
       if (path == readOnly && !readOnlyIsEnforced) continue;
-      EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, "new"); }),
+      EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(path, "new"); }),
                 "Unable to create file \"" + path + "\": " + win::SystemErrorText(error));
     }
   }
