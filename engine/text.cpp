@@ -113,7 +113,7 @@ std::size_t FindAnchor(std::string_view text, std::size_t pos, char target, char
     return WordMayMatch(LoadWord(bytes + at), targets, caseBits);
   };
   for (; pos + 16 <= size; pos += 16) {
-    if (mayMatch(pos) | mayMatch(pos + 8)) {
+    if (mayMatch(pos) || mayMatch(pos + 8)) {
       const std::size_t found = scan(pos, pos + 16);
       if (found != size) return found;
     }
