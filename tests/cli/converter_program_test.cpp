@@ -175,6 +175,7 @@ TEST_F(ConverterProgramTest, ClassesChooseTheRows) {
 }
 
 struct MessagesCase {
+  std::string name;
   std::vector<std::string> args;
   std::string err;
   int exitCode;
@@ -195,21 +196,26 @@ TEST_P(StandardErrorTest, ShowsTheWindowsMessagesInItsOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StandardErrorTest,
     testing::Values(
-        MessagesCase{{Fixture("cli_only_fix_rows.idx")},
+        MessagesCase{"NoData",
+                     {Fixture("cli_only_fix_rows.idx")},
                      std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n",
                      1},
         MessagesCase{
+            "NoDataWithReport",
             {"--report", Fixture("cli_only_fix_rows.idx")},
             std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n" + kOnlyFixRowsReport + "\n",
             1},
-        MessagesCase{{Fixture("cli_no_database_row.idx")},
+        MessagesCase{"NoTable",
+                     {Fixture("cli_no_database_row.idx")},
                      "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n" +
                          std::string(kNoDataMessage) +
                          "Всего строк в файле: 2. Строка \"DATABASE\" не найдена.\n",
                      1},
-        MessagesCase{{"--codepage=65001", "--report", Fixture("cli_cyrillic_point_id_utf8.idx")},
+        MessagesCase{"DataWithReport",
+                     {"--codepage=65001", "--report", Fixture("cli_cyrillic_point_id_utf8.idx")},
                      std::string(kCyrillicReport) + "\n",
-                     0}));
+                     0}),
+    [](const testing::TestParamInfo<MessagesCase>& info) { return info.param.name; });
 
 TEST_F(ConverterProgramTest, InputThatCannotBeOpenedIsReportedWithItsReason) {
   const std::string missing = Work("missing.idx");
