@@ -48,6 +48,8 @@ void RemoveAll(std::string& text, std::size_t start, std::string_view mark) {
 // Cleans text[start..] in place: trim, remove each quotation mark in turn, trim again.
 void CleanTail(std::string& text, std::size_t start) {
   TrimTail(text, start);
+  // A quoted field seldom keeps a quote of any kind once its quotes are dropped.
+  if (std::none_of(text.begin() + start, text.end(), MayBeginMark)) return;
   for (const std::string_view mark : kQuotationMarks)
     RemoveAll(text, start, mark);
   TrimTail(text, start);
@@ -80,21 +82,6 @@ std::size_t AppendQuotedRest(std::string_view line, std::size_t pos, std::string
 }
 
 }  // namespace
-
-std::string_view TFieldList::operator[](std::size_t i) const {
-  const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-  return std::string_view(buffer_).substr(begin, ends_[i] - begin);
-}
-
-void TFieldList::clear() {
-  buffer_.clear();
-  ends_.clear();
-}
-
-void TFieldList::push_back(std::string_view field) {
-  buffer_.append(field);
-  ends_.push_back(buffer_.size());
-}
 
 std::string CleanField(std::string_view text) {
   std::string cleaned(text);

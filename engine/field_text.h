@@ -14,9 +14,18 @@ namespace trevalo {
 class TFieldList {
  public:
   std::size_t size() const { return ends_.size(); }
-  std::string_view operator[](std::size_t i) const;
-  void clear();
-  void push_back(std::string_view field);
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(buffer_).substr(begin, ends_[i] - begin);
+  }
+  void clear() {
+    buffer_.clear();
+    ends_.clear();
+  }
+  void push_back(std::string_view field) {
+    buffer_.append(field);
+    ends_.push_back(buffer_.size());
+  }
 
  private:
   // Builds and cleans each field in place in buffer_, so no field needs a copy of its own.
