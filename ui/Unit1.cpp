@@ -71,8 +71,9 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent)
   Bind(ui->btnNext, &TForm1::btnNextClick);
   Bind(ui->btnAbout, &TForm1::btnAboutClick);
   ui->Memo1->setFont(FixedPitchFont());
-  // The file view keeps its designed place; it lies over the top edge of the button panel.
-  ui->Memo1->raise();
+  // The file view keeps its designed place, so in a shorter window it reaches down over the
+  // button panel: the panel lies on top and keeps its buttons in sight.
+  ui->Panel1->raise();
   QFont labelFont = ui->Label1->font();
   labelFont.setPixelSize(13);
   ui->Label1->setFont(labelFont);

@@ -67,6 +67,20 @@ TEST_F(MainWindowTest, LabelAndPanelFollowTheWidthWhileTheFileViewKeepsItsPlace)
   EXPECT_EQ(Part<QWidget>("Memo1")->geometry(), QRect(0, 22, 967, 570));
 }
 
+TEST_F(MainWindowTest, PanelControlsStayReachableInAShorterWindow) {
+  // The file view keeps its height, so in a shorter window it reaches down over the panel.
+  form.resize(967, 400);
+  for (const char* name : {"btnOpen", "btnSaveTxt", "btnSaveCsv", "btnNext", "chkExportMEAS",
+                           "chkExportFIX", "btnAbout"}) {
+    QWidget* const control = Part<QWidget>(name);
+    EXPECT_EQ(form.childAt(control->mapTo(&form, control->rect().center())), control) << name;
+  }
+  // Nor does the file view show through the panel between its controls.
+  const QWidget* const panel = Part<QWidget>("Panel1");
+  const QImage strip = form.grab(QRect(panel->pos(), QSize(panel->width(), 8))).toImage();
+  EXPECT_EQ(strip.pixelColor(strip.width() / 2, 4), panel->palette().color(QPalette::Window));
+}
+
 TEST_F(MainWindowTest, DesignedPlaceIsKeptInsideASmallScreen) {
   // The offscreen screen is smaller than the designed place needs.
   EXPECT_TRUE(form.screen()->availableGeometry().contains(form.pos()));
