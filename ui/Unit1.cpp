@@ -195,6 +195,8 @@ void TForm1::ShowResultWindow() {
   FResultForm->setWindowTitle(
       ToQString("Выходной файл — " + std::string(FileNameOfPath(FFileName))));
   FResultMemo->setPlainText(JoinLines(FTxtLines));
+  // A preview the user minimised comes back too: raising alone leaves it minimised.
+  FResultForm->setWindowState(FResultForm->windowState() & ~Qt::WindowMinimized);
   FResultForm->show();
   FResultForm->raise();
   FResultForm->activateWindow();

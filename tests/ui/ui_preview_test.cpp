@@ -40,5 +40,15 @@ TEST_F(PreviewTest, ClosedPreviewIsHiddenAndShownAgainWithTheNextList) {
   EXPECT_EQ(form.findChildren<QPlainTextEdit*>().size(), 1);
 }
 
+TEST_F(PreviewTest, MinimizedPreviewComesBackWithTheNextList) {
+  Open(CopyFixture("ui_one_meas_one_fix.idx", "first.idx"));
+  QWidget* const window = PreviewMemo()->window();
+  window->setWindowState(Qt::WindowMinimized);
+
+  Open(CopyFixture("ui_one_meas_one_fix.idx", "second.idx"));
+  EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(ToUtf8(window->windowTitle()), "Выходной файл — second.idx");
+}
+
 }  // namespace
 }  // namespace trevalo
