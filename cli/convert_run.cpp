@@ -107,6 +107,14 @@ class TConversionRun {
         }
       }
     }
+    // An output never replaces an INPUT, also one still to be converted: that file is the
+    // user's data, and no save dialog asked before replacing it.
+    for (const std::optional<std::string>& path : {txtPath, csvPath}) {
+      if (path && IsAnInput(*path)) {
+        messages.Print("Not written: \"" + *path + "\" is one of the INPUT files.");
+        return ExitFailure;
+      }
+    }
     int status = ExitAllData;
     if (txtPath) {
       status = std::max(status, WriteFile(*txtPath, messages, [&] {
@@ -153,6 +161,16 @@ class TConversionRun {
       std::error_code ignored;
       return fs::equivalent(target, earlier, ignored);
     });
+  }
+
+  // True when the path names one of this call's INPUT files, under any spelling.
+  bool IsAnInput(const std::string& path) const {
+    const fs::path target = PathFromUtf8(path);
+    return std::any_of(options_.inputs.begin(), options_.inputs.end(),
+                       [&](const std::string& input) {
+                         std::error_code ignored;
+                         return fs::equivalent(target, PathFromUtf8(input), ignored);
+                       });
   }
 
   const TConvertOptions& options_;

@@ -18,7 +18,8 @@ inline constexpr int ExitFailure = 2;
 // loaded lines before the next. Writes for each INPUT with data: the TXT bytes to `out`
 // (options.writesStandardOutput()), or the files --txt and --csv name, or DIR/NAME.txt and
 // DIR/NAME.csv, refusing a NAME whose files this call already wrote. Nothing is written for
-// an INPUT that failed to open or yielded no data.
+// an INPUT that failed to open or yielded no data, nor for one whose TXT or CSV file would
+// replace any INPUT of the call.
 // `err` receives, in UTF-8 and each followed by LF: the parse's messages, the open-failure
 // message, the no-data message, then with printReport the report; then any write error.
 // With several INPUTs an INPUT's first line on `err` is preceded by "PATH:".

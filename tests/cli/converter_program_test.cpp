@@ -308,6 +308,37 @@ TEST_F(ConverterProgramTest, SecondInputOfTheSameNameDoesNotOverwriteTheFirst) {
   EXPECT_EQ(ReadBytes(Work("out/survey.csv")), kCsv1251);
 }
 
+TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {
+  const struct {
+    std::vector<std::string> options;  // paths under the case's own folder
+    std::vector<std::string> inputs;
+  } cases[] = {
+      {{"-o", "."}, {"survey.txt"}},
+      {{"--csv", "survey.idx"}, {"survey.idx"}},
+      {{"--txt", "out.txt", "--csv", "survey.dat"}, {"survey.dat"}},
+      // The first INPUT's TXT file would replace the second INPUT before it is read.
+      {{"-o", "."}, {"a.idx", "a.txt"}},
+  };
+  const std::string idx = IdxWithRows(2);
+  int caseNumber = 0;
+  for (const auto& c : cases) {
+    const std::string folder = "case" + std::to_string(++caseNumber) + "/";
+    std::vector<std::string> args = c.options;
+    args[1] = Work(folder + args[1]);
+    if (args.size() > 2) args[3] = Work(folder + args[3]);
+    for (const std::string& input : c.inputs)
+      args.push_back(Place(folder + input, idx));
+    const TProgramRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 2) << folder;
+    EXPECT_NE(run.err.find("is one of the INPUT files"), std::string::npos) << run.err;
+    for (const std::string& input : c.inputs)
+      EXPECT_EQ(ReadBytes(Work(folder + input)), idx) << folder << input;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work(folder)), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(c.inputs.size()))
+        << folder << ": nothing else is written for an INPUT whose output is refused";
+  }
+}
+
 struct UnwritableCase {
   const char* option;
   const char* target;    // under the test's folder
