@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 #include <algorithm>
 
@@ -34,7 +35,8 @@ constexpr char kChooseClassMessage[] =
 
 constexpr QPoint kDesignedPlace{444, 182};
 
-// The designed place, pulled back inside the screen when the window would stick out of it.
+// The designed place of the frame, pulled back inside the screen when a window of `size`, frame
+// included, would stick out of it.
 QPoint PlaceOnScreen(QPoint designed, QSize size, QRect screen) {
   const int x = std::max(screen.left(), std::min(designed.x(), screen.right() + 1 - size.width()));
   const int y = std::max(screen.top(), std::min(designed.y(), screen.bottom() + 1 - size.height()));
@@ -101,6 +103,15 @@ void TForm1::changeEvent(QEvent* event) {
     RunGuarded(FDialogs, [this] { FRegional = ReadUserRegionalSettings(); });
   }
   QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (FPlaced || event->spontaneous()) return;
+  FPlaced = true;
+  // Before the first show the frame is unknown, so the place made at construction counts only
+  // the client area; a title bar could still push the button row under the screen's bottom.
+  move(PlaceOnScreen(kDesignedPlace, frameGeometry().size(), screen()->availableGeometry()));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

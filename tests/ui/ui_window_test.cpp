@@ -83,9 +83,12 @@ TEST_F(MainWindowTest, PanelControlsStayReachableInAShorterWindow) {
 
 TEST_F(MainWindowTest, DesignedPlaceIsKeptInsideASmallScreen) {
   // The offscreen screen is smaller than the designed place needs.
-  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.pos()));
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(form.pos()));
   EXPECT_LE(form.pos().x(), 444);
   EXPECT_LE(form.pos().y(), 182);
+  // The frame counts too: the button row must not end up under the bottom of the screen.
+  EXPECT_LE(form.frameGeometry().bottom(), screen.bottom());
 }
 
 TEST_F(MainWindowTest, LongPathInTheLabelDoesNotWidenTheWindow) {
