@@ -73,6 +73,7 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent)
   Bind(ui->btnNext, &TForm1::btnNextClick);
   Bind(ui->btnAbout, &TForm1::btnAboutClick);
   ui->Memo1->setFont(FixedPitchFont());
+  ui->Memo1->SetDialogs(FDialogs);
   // The file view keeps its designed place, so in a shorter window it reaches down over the
   // button panel: the panel lies on top and keeps its buttons in sight.
   ui->Panel1->raise();

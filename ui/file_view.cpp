@@ -7,6 +7,7 @@
 #include <climits>
 #include <vector>
 
+#include "ui/guarded_call.h"
 #include "ui/qt_text.h"
 
 namespace trevalo {
@@ -83,8 +84,15 @@ QString TFileView::SelectedText() const {
 
 void TFileView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    if (selectionModel()->hasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
     event->accept();
+    if (!selectionModel()->hasSelection()) return;
+    // A selection of a huge file may not fit in memory twice over; that must not end the program.
+    const auto copy = [this] { QGuiApplication::clipboard()->setText(SelectedText()); };
+    if (dialogs_) {
+      RunGuarded(*dialogs_, copy);
+    } else {
+      copy();
+    }
     return;
   }
   QListView::keyPressEvent(event);

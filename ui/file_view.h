@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/loaded_lines.h"
+#include "ui/dialogs.h"
 
 namespace trevalo {
 
@@ -40,6 +41,9 @@ class TFileView final : public QListView {
  public:
   explicit TFileView(QWidget* parent = nullptr);
 
+  // Where an error while copying is shown: the window's general error handling.
+  void SetDialogs(TDialogs& dialogs) { dialogs_ = &dialogs; }
+
   void SetLines(std::shared_ptr<const TLoadedLines> lines);
   void Clear() { SetLines(nullptr); }
   const TLinesModel& Lines() const { return model_; }
@@ -52,6 +56,7 @@ class TFileView final : public QListView {
 
  private:
   TLinesModel model_;
+  TDialogs* dialogs_ = nullptr;
 };
 
 }  // namespace trevalo
