@@ -25,6 +25,7 @@ struct TProgramRun {
   int exitCode = -1;  // -1 when the program did not end normally
   std::string out;
   std::string err;
+  std::size_t peakMemory = 0;  // the child's peak resident memory in bytes (POSIX only)
 };
 
 struct TRunConditions {
@@ -137,8 +138,10 @@ inline TProgramRun RunProgram(const std::filesystem::path& program,
   }
   TProgramRun run;
   int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status);
+  rusage usage{};
+  if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
   }
   if (conditions.stdoutPath.empty()) run.out = ReadBytes(outPath);
   run.err = ReadBytes(errPath);

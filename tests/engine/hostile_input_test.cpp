@@ -13,9 +13,14 @@
 
 #include "engine/loaded_lines.h"
 #include "engine/parse_table.h"
+#include "tests/support/hostile_text.h"
 
 namespace trevalo {
 namespace {
+
+using testing_support::EveryByteValue;
+using testing_support::Repeat;
+using testing_support::Utf16;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::string_view kHeader = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
@@ -25,24 +30,6 @@ constexpr std::string_view kNoDatabaseMessage =
 TParseResult ParseText(std::string text) {
   const TLoadedLines loaded(std::move(text));
   return ParseTable(loaded.lines(), TClassSelection{true, false}, TRegionalSettings{});
-}
-
-std::string Repeat(std::string_view piece, std::size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i)
-    text += piece;
-  return text;
-}
-
-// The text as UTF-16, each ASCII byte followed (little-endian) or preceded by a zero byte.
-std::string Utf16(std::string_view ascii, bool littleEndian) {
-  std::string wide;
-  for (const char c : ascii) {
-    wide += littleEndian ? c : '\0';
-    wide += littleEndian ? '\0' : c;
-  }
-  return wide;
 }
 
 // One report line, counted from 1.
@@ -110,15 +97,6 @@ TEST_P(NoTableTest, EndsInItsFailureReportWithEmptyLists) {
   ASSERT_EQ(result.messages.size(), 1u);
   EXPECT_EQ(result.messages[0], c.message);
   EXPECT_TRUE(result.report.starts_with(c.reportStart)) << result.report;
-}
-
-std::string EveryByteValue() {
-  std::string bytes;
-  for (int round = 0; round < 16; ++round) {
-    for (int b = 0; b < 256; ++b)
-      bytes += static_cast<char>(b);
-  }
-  return bytes;
 }
 
 const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";

@@ -2,9 +2,6 @@
 // cut short, absurdly long, wide or tall, or gone before they are opened. Each ends in its
 // message and exit status, never a crash, and the program's peak memory stays within a small
 // multiple of the file's size.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,32 +9,28 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/cli/converter_process.h"
+#include "tests/support/hostile_text.h"
+
 namespace trevalo {
 namespace {
+
+using testing_support::EveryByteValue;
+using testing_support::Repeat;
+using testing_support::RunProgram;
+using testing_support::TProgramRun;
+using testing_support::Utf16;
 
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr char kHeader[] = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
 constexpr char kNoDatabase[] = "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n";
-
-struct TChildRun {
-  int exitCode = -1;  // -1 when the program did not end normally (a crash)
-  std::string out;
-  std::string err;
-  std::size_t peakMemory = 0;  // bytes
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A folder of its own for each test, removed with everything in it.
 class TScratchFolder {
@@ -65,62 +58,8 @@ class TScratchFolder {
 };
 
 // Runs trevalo-convert with `args`, its output streams going to files in `folder`.
-TChildRun RunConvert(const std::vector<std::string>& args, const fs::path& folder) {
-  const fs::path outPath = folder / "stdout";
-  const fs::path errPath = folder / "stderr";
-  std::vector<char*> argv{const_cast<char*>(TREVALO_CONVERT_PROGRAM)};
-  for (const std::string& arg : args)
-    argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  TChildRun run;
-  int status = 0;
-  rusage usage{};
-  if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-  }
-  run.out = ReadBytes(outPath);
-  run.err = ReadBytes(errPath);
-  return run;
-}
-
-std::string Repeat(std::string_view piece, std::size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i)
-    text += piece;
-  return text;
-}
-
-std::string Utf16(std::string_view ascii, bool littleEndian) {
-  std::string wide;
-  for (const char c : ascii) {
-    wide += littleEndian ? c : '\0';
-    wide += littleEndian ? '\0' : c;
-  }
-  return wide;
-}
-
-std::string EveryByteValue() {
-  std::string bytes;
-  for (int round = 0; round < 16; ++round) {
-    for (int b = 0; b < 256; ++b)
-      bytes += static_cast<char>(b);
-  }
-  return bytes;
+TProgramRun RunConvert(const std::vector<std::string>& args, const fs::path& folder) {
+  return RunProgram(TREVALO_CONVERT_PROGRAM, args, folder);
 }
 
 std::string WideTable() {
@@ -183,7 +122,7 @@ TEST_P(HostileFileTest, EndsInItsMessageWithBoundedMemory) {
   const std::string bytes = c.file.bytes();
   const std::string input = folder.Place("input.idx", bytes);
 
-  const TChildRun run = RunConvert({"--codepage", c.codePage, input}, folder.path());
+  const TProgramRun run = RunConvert({"--codepage", c.codePage, input}, folder.path());
   EXPECT_EQ(run.exitCode, c.file.exitCode) << run.err.substr(0, 500);
   EXPECT_EQ(run.err.substr(0, c.file.errStart.size()), c.file.errStart);
   EXPECT_EQ(run.out.substr(0, c.file.outStart.size()), c.file.outStart);
@@ -212,7 +151,7 @@ TEST(HostileConvertTest, FileThatVanishesBeforeOpeningIsReported) {
   const TScratchFolder folder;
   const std::string input = folder.Place("listed.idx", kTable);
   fs::remove(input);
-  const TChildRun run = RunConvert({input}, folder.path());
+  const TProgramRun run = RunConvert({input}, folder.path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Не удалось открыть файл: Unable to open file \"" + input +
