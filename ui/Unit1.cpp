@@ -17,7 +17,7 @@
 #include "platform/load_file.h"
 #include "platform/regional_settings.h"
 #include "ui/fixed_font.h"
-#include "ui/guarded_call.h"
+#include "workflow/guarded_call.h"
 #include "ui/qt_text.h"
 #include "ui/result_window.h"
 #include "ui/wait_cursor.h"

@@ -13,7 +13,7 @@
 #include "engine/loaded_lines.h"
 #include "engine/regional.h"
 #include "platform/codepage.h"
-#include "ui/dialogs.h"
+#include "workflow/dialogs.h"
 
 namespace Ui {
 class TForm1;

@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-#include "ui/guarded_call.h"
+#include "workflow/guarded_call.h"
 #include "ui/qt_text.h"
 
 namespace trevalo {

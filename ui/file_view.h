@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/loaded_lines.h"
-#include "ui/dialogs.h"
+#include "workflow/dialogs.h"
 
 namespace trevalo {
 

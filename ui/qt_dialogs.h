@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/dialogs.h"
+#include "workflow/dialogs.h"
 
 namespace trevalo {
 

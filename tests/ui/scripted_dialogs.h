@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs.h"
+#include "workflow/dialogs.h"
 
 namespace trevalo {
 

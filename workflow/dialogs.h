@@ -1,5 +1,5 @@
-// The window's only way to ask the user something: file dialogs and message boxes. The program
-// uses the Qt dialogs (qt_dialogs.h); tests give the window a scripted one.
+// The window's only way to ask the user something: file dialogs and message boxes. The Qt window
+// uses ui/qt_dialogs.h, the Win32 window its own; tests give the window a scripted one.
 #pragma once
 
 #include <optional>

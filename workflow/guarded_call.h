@@ -1,9 +1,9 @@
-// The window's general error handling: no exception ever crosses Qt's event loop.
+// The window's general error handling: no exception ever crosses a toolkit's event loop.
 #pragma once
 
 #include <exception>
 
-#include "ui/dialogs.h"
+#include "workflow/dialogs.h"
 
 namespace trevalo {
 

@@ -1,0 +1,69 @@
+// The main window's workflow without a toolkit: the current file, the class choice, the two
+// output lists, the report, and every operation of the window. It reaches the screen only
+// through a TFormView and asks the user only through TDialogs; it parses, formats and encodes
+// nothing itself.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/loaded_lines.h"
+#include "engine/regional.h"
+#include "workflow/dialogs.h"
+#include "workflow/form_view.h"
+
+namespace trevalo {
+
+class TForm1 {
+ public:
+  // Completes a view that shows its design (state "no file"): the title gets the version, the
+  // handlers are bound (view.Bind), the regional number settings are read. `dialogs` and `view`
+  // must outlive the form.
+  TForm1(TDialogs& dialogs, TFormView& view);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Click handlers. Each runs under the general error handling: an error that leaves it is
+  // shown with its own text (TDialogs::ShowError) and the form stays as the handler left it.
+  void btnOpenClick();
+  void btnSaveTxtClick();
+  void btnSaveCsvClick();
+  void btnNextClick();
+  void btnAboutClick();
+
+  // A file chosen outside the open dialog (dropped on the window, or given at start): the class
+  // guard, then LoadFile, under the general error handling.
+  void OpenFile(const std::string& path);
+
+  // Reads the user's regional number settings again (the system announced a change).
+  void RegionalSettingsChanged();
+
+  // The state, for the views' tests and benchmarks.
+  const std::string& FileName() const { return FFileName; }
+  const std::vector<std::string>& TxtLines() const { return FTxtLines; }
+  const std::vector<std::string>& CsvLines() const { return FCsvLines; }
+  const std::string& Report() const { return FReport; }
+  const TFileDialogSettings& OpenDialogSettings() const { return OpenDialog1; }
+
+ private:
+  bool AnyClassChecked() const;
+  // AnyClassChecked, showing the guard message when it is false.
+  bool ConfirmClassChosen();
+  void LoadFile(const std::string& path);
+  void ParseTable(const TLoadedLines& lines);
+  void ShowResultWindow();
+  std::string DefaultBaseName() const;
+
+  TDialogs& FDialogs;
+  TFormView& FView;
+  TFileDialogSettings OpenDialog1;
+  TFileDialogSettings SaveDialog1;
+  std::string FFileName;
+  std::vector<std::string> FTxtLines;
+  std::vector<std::string> FCsvLines;
+  std::string FReport;
+  TRegionalSettings FRegional;
+};
+
+}  // namespace trevalo

@@ -1,0 +1,48 @@
+// What the main window's workflow needs of a screen: the window's parts as the workflow sees
+// them. The Qt window (ui/Unit1) and the Win32 window (ui/win32) implement it; tests record it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loaded_lines.h"
+
+namespace trevalo {
+
+class TForm1;
+
+// The buttons whose enabled state the workflow sets (btnOpen and btnAbout stay enabled).
+enum class TFormButton { btnSaveTxt, btnSaveCsv, btnNext };
+
+// The two class check boxes.
+enum class TFormCheckBox { chkExportMEAS, chkExportFIX };
+
+class TFormView {
+ public:
+  virtual ~TFormView() = default;
+
+  // Connects the view's events to the form: each button's click to its handler, a dropped file
+  // to TForm1::OpenFile, the system's announcement of changed regional settings to
+  // TForm1::RegionalSettingsChanged. Called once, by the form's constructor.
+  virtual void Bind(TForm1& form) = 0;
+
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetLabelText(const std::string& text) = 0;
+  virtual void SetEnabled(TFormButton button, bool enabled) = 0;
+  virtual bool IsChecked(TFormCheckBox box) const = 0;
+
+  // The file view shows these lines (none for a null pointer) and keeps them alive meanwhile.
+  virtual void SetFileLines(std::shared_ptr<const TLoadedLines> lines) = 0;
+
+  // The preview window: made on first use (centred, 720 x 480, owned by the main window), then
+  // titled, filled with a copy of the lines, shown without waiting and brought to the front.
+  virtual void ShowPreview(const std::string& title, const std::vector<std::string>& lines) = 0;
+  // Empties the preview's text when the preview exists; its title and visibility stay.
+  virtual void ClearPreview() = 0;
+
+  // A wait cursor from SetBusy(true) until SetBusy(false); calls do not nest.
+  virtual void SetBusy(bool busy) = 0;
+};
+
+}  // namespace trevalo
