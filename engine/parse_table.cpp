@@ -10,6 +10,7 @@
 #include "engine/field_text.h"
 #include "engine/parse_report.h"
 #include "engine/text.h"
+#include "engine/utf8.h"
 
 namespace trevalo {
 
@@ -19,29 +20,10 @@ constexpr std::size_t FirstDataLineBytes = 300;
 constexpr std::size_t FirstRowParseBytes = 1000;
 constexpr std::size_t PointIdBytes = 8;
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence that `lead` starts; 1 for a byte that starts none.
-std::size_t SequenceLength(char lead) {
-  const auto b = static_cast<unsigned char>(lead);
-  if (b >= 0xF0) return 4;
-  if (b >= 0xE0) return 3;
-  if (b >= 0xC0) return 2;
-  return 1;
-}
-
 // The first `limit` bytes of `text`, less a multi-byte character that the cut would split, so
 // a shortened text ends on a whole character.
 std::string_view HeadOfWholeCharacters(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t start = limit;
-  while (start + 3 > limit && start > 0 && IsContinuationByte(text[start])) {
-    --start;
-  }
-  const bool splits = start < limit && start + SequenceLength(text[start]) > limit;
-  return text.substr(0, splits ? start : limit);
+  return text.substr(0, Utf8CutPoint(text, limit));
 }
 
 // "[0]='A1' | [1]='100.5' | [2]=''" for the fields of one row. A row so long or so wide that

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/utf8.h"
+
 namespace trevalo {
 
 namespace {
@@ -87,47 +89,6 @@ char EncodeCharacter(char32_t c) {
   return static_cast<char>(it->second);
 }
 
-bool IsContinuation(unsigned char b) {
-  return (b & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at `at` and its character, or 0 when the bytes there
-// do not start one. The second byte's range rules out overlong forms, surrogates and values
-// above U+10FFFF.
-std::size_t ValidSequenceAt(std::string_view text, std::size_t at, char32_t& c) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if (!IsContinuation(byte(k))) return 0;
-    c = (c << 6) | (byte(k) & 0x3F);
-  }
-  return length;
-}
-
 }  // namespace
 
 std::string Decode1251(std::string_view bytes) {
@@ -156,10 +117,9 @@ std::string Encode1251(std::string_view text) {
       *out++ = text[at++];
       continue;
     }
-    char32_t c = 0;
-    const std::size_t length = ValidSequenceAt(text, at, c);
-    *out++ = length == 0 ? '?' : EncodeCharacter(c);
-    at += length == 0 ? 1 : length;
+    const TUtf8Char c = DecodeUtf8Char(text.substr(at));
+    *out++ = c.valid ? EncodeCharacter(c.code) : '?';
+    at += c.length;
   }
   bytes.resize(static_cast<std::size_t>(out - bytes.data()));
   return bytes;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/utf8.h"
 #include "platform/codepage_system.h"
 #include "platform/wide_text_win.h"
 
@@ -51,11 +52,7 @@ std::size_t NextUtf8Piece(std::string_view text) {
   if (text.size() <= MaxPiece) return text.size();
   const std::size_t lastBreak = text.substr(0, MaxPiece).rfind('\n');
   if (lastBreak != std::string_view::npos) return lastBreak + 1;
-  std::size_t length = MaxPiece;
-  for (int i = 0; i < 3 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80; ++i) {
-    --length;
-  }
-  return length;
+  return Utf8CutPoint(text, MaxPiece);
 }
 
 std::string WideToCodePage(std::wstring_view wide, TCodePage codePage) {

@@ -5,16 +5,14 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/utf8.h"
+
 namespace trevalo::win {
 namespace {
 
 // The system converters take int lengths: convert in pieces of at most this many units, each
 // ending on a character boundary, so a text of any size converts.
 constexpr std::size_t MaxPiece = std::size_t{1} << 24;
-
-bool IsUtf8Continuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool IsHighSurrogate(wchar_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
@@ -31,10 +29,8 @@ std::wstring WideFromUtf8(std::string_view text) {
   while (!text.empty()) {
     std::size_t length = text.size();
     if (length > MaxPiece) {
-      length = MaxPiece;
-      // Back up over at most three continuation bytes to start the next piece on a lead byte.
-      for (int i = 0; i < 3 && IsUtf8Continuation(text[length]); ++i)
-        --length;
+      // The next piece starts on a lead byte.
+      length = Utf8CutPoint(text, MaxPiece);
     }
     const int bytes = static_cast<int>(length);
     const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);

@@ -1,0 +1,61 @@
+#include "engine/utf8.h"
+
+namespace trevalo {
+
+namespace {
+
+// The number of bytes a lead byte announces; 1 for an ASCII byte or one that leads nothing.
+std::size_t AnnouncedLength(char lead) {
+  const auto b = static_cast<unsigned char>(lead);
+  if (b >= 0xF0) return 4;
+  if (b >= 0xE0) return 3;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+TUtf8Char DecodeUtf8Char(std::string_view text) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  constexpr TUtf8Char kInvalid{0, 1, false};
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t length = 0;
+  char32_t code = 0;
+  // The second byte's range rules out overlong forms, surrogates and values above U+10FFFF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return kInvalid;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return kInvalid;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!IsUtf8Continuation(text[k])) return kInvalid;
+    code = (code << 6) | (byte(k) & 0x3F);
+  }
+  return {code, length, true};
+}
+
+std::size_t Utf8CutPoint(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t start = limit;
+  while (start + 3 > limit && start > 0 && IsUtf8Continuation(text[start]))
+    --start;
+  const bool splits = start < limit && start + AnnouncedLength(text[start]) > limit;
+  return splits ? start : limit;
+}
+
+}  // namespace trevalo

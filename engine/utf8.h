@@ -1,0 +1,36 @@
+// UTF-8 at the byte level: how a character is laid out in bytes, decoding one character, and
+// cutting a text without splitting a character. Every part of the program that looks inside
+// UTF-8 bytes goes through here.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace trevalo {
+
+// True for the bytes 0x80-0xBF, which only continue a character.
+constexpr bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+struct TUtf8Char {
+  char32_t code;       // the character; meaningless when !valid
+  std::size_t length;  // bytes covered: the sequence's length, or 1 when !valid
+  bool valid;
+};
+
+// The character that begins `text`, which must not be empty. A sequence that is not valid
+// UTF-8 — a stray continuation byte, a lead byte without all its continuation bytes, an
+// overlong form, a surrogate (U+D800-U+DFFF), a value above U+10FFFF, the bytes C0, C1 and
+// F5-FF — gives valid == false and covers one byte, so a decoder resumes at the next byte.
+TUtf8Char DecodeUtf8Char(std::string_view text);
+
+// The length of the longest head of `text` of at most `limit` bytes that does not end inside a
+// character: `limit` (or the whole text when it is shorter), less the bytes of a character
+// that starts before the cut and would end after it. Only the three bytes before the cut are
+// looked at, so a run of stray continuation bytes is cut at `limit` and never shrinks to
+// nothing. A lead byte counts with the length it announces, whether or not its sequence is
+// valid.
+std::size_t Utf8CutPoint(std::string_view text, std::size_t limit);
+
+}  // namespace trevalo

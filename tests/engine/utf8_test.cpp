@@ -1,0 +1,98 @@
+#include "engine/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace trevalo {
+namespace {
+
+// The shortest UTF-8 form of a character, written out independently of the decoder.
+std::string Encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+TEST(Utf8DecodeTest, EveryCharacterComesBackFromItsShortestForm) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string bytes = Encode(c) + "x";
+    const TUtf8Char decoded = DecodeUtf8Char(bytes);
+    ASSERT_TRUE(decoded.valid) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(decoded.code, c);
+    ASSERT_EQ(decoded.length, bytes.size() - 1);
+  }
+}
+
+// A sequence is valid exactly when it is the shortest form of the character it decodes to;
+// every invalid start covers one byte.
+TEST(Utf8DecodeTest, RandomBytesAreValidOnlyAsAShortestForm) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> lead(0xC0, 0xFF);
+  std::uniform_int_distribution<int> continuation(0x80, 0xBF);
+  for (int run = 0; run < 200000; ++run) {
+    std::string text(1, static_cast<char>(lead(random)));
+    for (int k = 0; k < 3; ++k)
+      text += static_cast<char>(run % 4 == 0 ? byte(random) : continuation(random));
+    text.resize(1 + static_cast<std::size_t>(run % 4));
+    const TUtf8Char decoded = DecodeUtf8Char(text);
+    if (!decoded.valid) {
+      ASSERT_EQ(decoded.length, 1u);
+      continue;
+    }
+    const bool surrogate = decoded.code >= 0xD800 && decoded.code <= 0xDFFF;
+    ASSERT_FALSE(surrogate || decoded.code > 0x10FFFF);
+    ASSERT_EQ(Encode(decoded.code), text.substr(0, decoded.length));
+  }
+}
+
+TEST(Utf8DecodeTest, RefusesWhatIsNoCharacter) {
+  for (const char* bad :
+       {"\x80", "\xBF", "\xC0\x80", "\xC1\xBF", "\xC3", "\xE0\x80\x80", "\xE2\x82", "\xED\xA0\x80",
+        "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\xD0\x41"}) {
+    const TUtf8Char decoded = DecodeUtf8Char(bad);
+    EXPECT_FALSE(decoded.valid) << bad;
+    EXPECT_EQ(decoded.length, 1u) << bad;
+  }
+}
+
+TEST(Utf8CutPointTest, NeverSplitsACharacterNorShrinksAStrayRun) {
+  struct Case {
+    std::string text;
+    std::size_t limit, cut;
+  };
+  const std::string stray(5000, '\x80');
+  const Case cases[] = {
+      {"abc", 5, 3},                // shorter than the limit: whole
+      {"abcdef", 3, 3},             // ASCII cut anywhere
+      {"ab\xD0\xB1z", 3, 2},        // the cut would split б
+      {"ab\xD0\xB1z", 4, 4},        // б fits
+      {"a\xE2\x80\x94z", 3, 1},     // the cut would split —, two bytes in
+      {"\xF0\x9F\x98\x80z", 3, 0},  // a four-byte character, nothing fits
+      {"\xF0\x9F\x98\x80z", 4, 4},  // it fits
+      {stray, 4096, 4096},          // stray continuation bytes are cut where they are
+      {"ab\xE2\x80", 3, 2},         // a truncated lead still counts with its length
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utf8CutPoint(c.text, c.limit), c.cut) << c.limit;
+}
+
+}  // namespace
+}  // namespace trevalo
