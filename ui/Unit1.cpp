@@ -4,8 +4,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QScreen>
-#include <QShowEvent>
 #include <QUrl>
 #include <algorithm>
 
@@ -16,11 +14,13 @@
 #include "platform/codepage.h"
 #include "platform/load_file.h"
 #include "platform/regional_settings.h"
+#include "ui/button_keys.h"
 #include "ui/fixed_font.h"
 #include "workflow/guarded_call.h"
 #include "ui/qt_text.h"
 #include "ui/result_window.h"
 #include "ui/wait_cursor.h"
+#include "ui/window_placement.h"
 #include "ui_Unit1.h"
 
 namespace trevalo {
@@ -34,14 +34,6 @@ constexpr char kChooseClassMessage[] =
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
 
 constexpr QPoint kDesignedPlace{444, 182};
-
-// The designed place of the frame, pulled back inside the screen when a window of `size`, frame
-// included, would stick out of it.
-QPoint PlaceOnScreen(QPoint designed, QSize size, QRect screen) {
-  const int x = std::max(screen.left(), std::min(designed.x(), screen.right() + 1 - size.width()));
-  const int y = std::max(screen.top(), std::min(designed.y(), screen.bottom() + 1 - size.height()));
-  return {x, y};
-}
 
 // The path of a drag that carries exactly one local file, or nothing.
 std::optional<QString> DroppedFile(const QMimeData* data) {
@@ -84,7 +76,8 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent)
   for (QCheckBox* box : {ui->chkExportMEAS, ui->chkExportFIX}) {
     box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
   }
-  move(PlaceOnScreen(kDesignedPlace, size(), screen()->availableGeometry()));
+  KeepInsideWorkArea(*this, kDesignedPlace);
+  LetEnterPressButtons(*this);
   setAcceptDrops(true);
 
   OpenDialog1.filter = "Файлы данных|*.idx;*.txt;*.dat|Все файлы|*.*";
@@ -104,15 +97,6 @@ void TForm1::changeEvent(QEvent* event) {
     RunGuarded(FDialogs, [this] { FRegional = ReadUserRegionalSettings(); });
   }
   QWidget::changeEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (FPlaced || event->spontaneous()) return;
-  FPlaced = true;
-  // Before the first show the frame is unknown, so the place made at construction counts only
-  // the client area; a title bar could still push the button row under the screen's bottom.
-  move(PlaceOnScreen(kDesignedPlace, frameGeometry().size(), screen()->availableGeometry()));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -31,8 +31,6 @@ class TForm1 final : public QWidget {
  protected:
   // Reads the regional number settings again when the system announces a change of them.
   void changeEvent(QEvent* event) override;
-  // At the first show, when the frame is known, pulls the designed place inside the screen.
-  void showEvent(QShowEvent* event) override;
   // One local file dropped from the file manager is opened like one chosen in the open dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -75,7 +73,6 @@ class TForm1 final : public QWidget {
   std::vector<std::string> FCsvLines;
   std::string FReport;
   TRegionalSettings FRegional;
-  bool FPlaced = false;
 };
 
 }  // namespace trevalo
