@@ -16,7 +16,8 @@ QPoint PlaceInside(QPoint designed, QSize frame, QRect workArea);
 // Places `window` at `designed` (the frame's top-left corner) inside its screen's work area now,
 // and again each time the size of its frame becomes known or changes before the user has moved
 // it: at the first show, and when a window manager has put its frame around it, which happens
-// after the show. The window keeps its size. Call once, before the first show; the watch ends with the window.
+// after the show. The window keeps its size. Call once, before the first show; the watch ends
+// with the window.
 void KeepInsideWorkArea(QWidget& window, QPoint designed);
 
 }  // namespace trevalo
