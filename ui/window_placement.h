@@ -13,11 +13,11 @@ namespace trevalo {
 // top-left corner.
 QPoint PlaceInside(QPoint designed, QSize frame, QRect workArea);
 
-// Places `window` at `designed` (the frame's top-left corner) inside its screen's work area now,
-// and again each time the size of its frame becomes known or changes before the user has moved
-// it: at the first show, and when a window manager has put its frame around it, which happens
-// after the show. The window keeps its size. Call once, before the first show; the watch ends
-// with the window.
+// Places `window` with its frame's top-left corner at `designed`, pulled inside its screen's
+// work area (PlaceInside): now, counting the client area alone; again at the first show; and
+// again when the frame's size first becomes known, which under a window manager happens only
+// after the show, when it has framed the window. From then on the place is the user's. The
+// window keeps its size. Call once, before the first show.
 void KeepInsideWorkArea(QWidget& window, QPoint designed);
 
 }  // namespace trevalo
