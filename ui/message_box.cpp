@@ -25,8 +25,13 @@ void FitTextView(QTextEdit& view, const QScreen& screen) {
   const QRect area = screen.availableGeometry();
   const int widest = std::max(400, area.width() / 2);
   QTextDocument& document = *view.document();
-  document.setTextWidth(-1);
-  const int natural = static_cast<int>(std::ceil(document.idealWidth()));
+  // The width of the longest line, measured directly: the view may already have laid the
+  // document out at its own, still arbitrary, width.
+  const QFontMetricsF metrics(view.font());
+  qreal longest = 0;
+  for (const QString& line : view.toPlainText().split(u'\n'))
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  const int natural = static_cast<int>(std::ceil(longest + 2 * document.documentMargin()));
   const int width = std::min(natural, widest);
   view.setLineWrapMode(QTextEdit::FixedPixelWidth);
   view.setLineWrapColumnOrWidth(width);

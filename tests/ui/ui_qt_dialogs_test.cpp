@@ -73,6 +73,7 @@ TEST(MessageBoxTest, LongLineWithoutBlanksWrapsInsideTheBox) {
   QTextEdit& view = *box->TextView();
   const QRect screen = box->screen()->availableGeometry();
   EXPECT_LE(box->frameGeometry().width(), screen.width());
+  EXPECT_EQ(view.width(), std::max(400, screen.width() / 2));
   EXPECT_TRUE(box->rect().contains(view.geometry()));
   EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
   EXPECT_FALSE(view.verticalScrollBar()->isVisible());
