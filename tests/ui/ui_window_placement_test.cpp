@@ -15,7 +15,7 @@ TEST(PlaceInsideTest, PullsTheFrameBackJustFarEnough) {
     QPoint placed;
   } cases[] = {
       {{444, 182}, {800, 500}, {444, 182}},  // fits as designed
-      {{444, 182}, {969, 652}, {397, 116}},  // the 1366 x 768 screen: frame counted
+      {{444, 182}, {969, 652}, {397, 116}},  // a 1366 x 768 screen: the frame counts
       {{444, 182}, {1400, 800}, {0, 0}},     // larger than the screen: top-left corner
       {{-50, -20}, {300, 200}, {0, 0}},      // never off the top-left edges
   };
