@@ -5,11 +5,13 @@
 #include "ui/Unit1.h"
 #include "ui/qt_dialogs.h"
 #include "workflow/form1.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The name titles the message boxes; a display name would be appended to every window title.
   QApplication::setApplicationName(QStringLiteral("Trevalo"));
+  trevalo::InstallQtTranslations();
   trevalo::TQtDialogs dialogs;
   trevalo::TMainWindow window(dialogs);
   trevalo::TForm1 Form1(dialogs, window);

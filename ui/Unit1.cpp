@@ -4,14 +4,15 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QScreen>
-#include <QShowEvent>
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/button_keys.h"
 #include "ui/fixed_font.h"
 #include "ui/qt_text.h"
 #include "ui/result_window.h"
+#include "ui/wait_cursor.h"
+#include "ui/window_placement.h"
 #include "ui_Unit1.h"
 #include "workflow/form1.h"
 
@@ -20,14 +21,6 @@ namespace trevalo {
 namespace {
 
 constexpr QPoint kDesignedPlace{444, 182};
-
-// The designed place of the frame, pulled back inside the screen when a window of `size`, frame
-// included, would stick out of it.
-QPoint PlaceOnScreen(QPoint designed, QSize size, QRect screen) {
-  const int x = std::max(screen.left(), std::min(designed.x(), screen.right() + 1 - size.width()));
-  const int y = std::max(screen.top(), std::min(designed.y(), screen.bottom() + 1 - size.height()));
-  return {x, y};
-}
 
 // The path of a drag that carries exactly one local file, or nothing.
 std::optional<QString> DroppedFile(const QMimeData* data) {
@@ -64,7 +57,8 @@ TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
   for (QCheckBox* box : {ui->chkExportMEAS, ui->chkExportFIX}) {
     box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
   }
-  move(PlaceOnScreen(kDesignedPlace, size(), screen()->availableGeometry()));
+  KeepInsideWorkArea(*this, kDesignedPlace);
+  LetEnterPressButtons(*this);
   setAcceptDrops(true);
 }
 
@@ -141,15 +135,6 @@ void TMainWindow::SetBusy(bool busy) {
 void TMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange && FForm) FForm->RegionalSettingsChanged();
   QWidget::changeEvent(event);
-}
-
-void TMainWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (FPlaced || event->spontaneous()) return;
-  FPlaced = true;
-  // Before the first show the frame is unknown, so the place made at construction counts only
-  // the client area; a title bar could still push the button row under the screen's bottom.
-  move(PlaceOnScreen(kDesignedPlace, frameGeometry().size(), screen()->availableGeometry()));
 }
 
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {

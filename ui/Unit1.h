@@ -41,8 +41,6 @@ class TMainWindow final : public QWidget, public TFormView {
  protected:
   // Tells the form when the system announces a change of the regional settings.
   void changeEvent(QEvent* event) override;
-  // At the first show, when the frame is known, pulls the designed place inside the screen.
-  void showEvent(QShowEvent* event) override;
   // One local file dropped from the file manager is opened like one chosen in the open dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -55,7 +53,6 @@ class TMainWindow final : public QWidget, public TFormView {
   QWidget* FResultForm = nullptr;
   QPlainTextEdit* FResultMemo = nullptr;
   std::optional<TWaitCursor> FWaitCursor;
-  bool FPlaced = false;
 };
 
 }  // namespace trevalo

@@ -12,11 +12,14 @@
 
 namespace trevalo {
 
-// A read-only list model over shared loaded lines: one row per line.
+// A read-only list model over shared loaded lines: one row per line. A column is one character:
+// a byte that does not continue a UTF-8 sequence.
 class TLinesModel final : public QAbstractListModel {
  public:
-  // The most bytes of a line that the view draws; the rest only reaches the clipboard.
-  static constexpr std::size_t MaxShownBytes = 4096;
+  // The most bytes of a line that the view shows and scrolls through; the rest only reaches the
+  // clipboard. High enough for any real table row, low enough that a file without line breaks
+  // stays quick to draw.
+  static constexpr std::size_t MaxShownBytes = std::size_t{16} << 20;
 
   using QAbstractListModel::QAbstractListModel;
 
@@ -25,18 +28,36 @@ class TLinesModel final : public QAbstractListModel {
 
   // The whole line of a row, 0 <= row < rowCount().
   std::string_view Line(int row) const { return (*lines_)[static_cast<std::size_t>(row)]; }
+  // The shown part of a row's line: its first MaxShownBytes bytes, cut before a character that
+  // would not fit.
+  std::string_view ShownLine(int row) const;
+  // The number of columns of ShownLine(row).
+  int ShownColumns(int row) const;
+  // The most columns of any shown line; 0 without lines.
+  int WidestColumns() const { return widest_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: the line's first MaxShownBytes bytes, cut before a character that would not fit.
+  // DisplayRole: ShownLine(row).
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
   std::shared_ptr<const TLoadedLines> lines_;
+  int widest_ = 0;
 };
 
-// A read-only list of the lines: no wrap, vertical scroll bar always shown, several lines can be
-// selected, the selection stays visible without focus, and Ctrl+C copies the selected lines
-// whole, in file order, joined by line breaks.
+// A read-only list of the lines in a fixed-pitch font, scrolled sideways as a text view is:
+// - no wrap; the vertical scroll bar is always shown, the horizontal one while some line is
+//   wider than the view;
+// - a cursor stands in a column of the current line (drawn while the view has the focus):
+//   Left and Right move it by one character, Home and End to the start and end of the line
+//   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse;
+//   Up and Down keep its column where the line is long enough; the view scrolls sideways to
+//   keep it in sight;
+// - Shift with the wheel, and a horizontal wheel, scroll sideways;
+// - several lines can be selected, the selection stays visible without focus, and Ctrl+C
+//   copies the selected lines whole, in file order, joined by line breaks.
+// Only the visible columns of a line are drawn, so a line of MaxShownBytes draws as quickly as
+// a short one.
 class TFileView final : public QListView {
  public:
   explicit TFileView(QWidget* parent = nullptr);
@@ -44,6 +65,7 @@ class TFileView final : public QListView {
   // Where an error while copying is shown: the window's general error handling.
   void SetDialogs(TDialogs& dialogs) { dialogs_ = &dialogs; }
 
+  // Shows the lines from their start, the cursor in column 0.
   void SetLines(std::shared_ptr<const TLoadedLines> lines);
   void Clear() { SetLines(nullptr); }
   const TLinesModel& Lines() const { return model_; }
@@ -51,12 +73,31 @@ class TFileView final : public QListView {
   // The selected lines as the clipboard gets them.
   QString SelectedText() const;
 
+  // The cursor's column in the current line (0 without a current line).
+  int CursorColumn() const;
+  // The cursor's rectangle in viewport coordinates; empty without a current line.
+  QRect CursorRect() const;
+
+  // The width of one column in pixels, and the space left of column 0.
+  qreal ColumnWidth() const;
+  static constexpr int TextMargin = 3;
+
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MoveCursorTo(int column);
+  void ScrollToCursor();
+
   TLinesModel model_;
   TDialogs* dialogs_ = nullptr;
+  // The column the cursor was put in; shown at the end of a shorter line.
+  int column_ = 0;
 };
 
 }  // namespace trevalo

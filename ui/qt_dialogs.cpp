@@ -16,8 +16,8 @@ std::optional<std::string> RunFileDialog(const TFileDialogSettings& settings,
   return NativePath(dialog.selectedFiles().constFirst());
 }
 
-void RunMessageBox(std::string_view text, QMessageBox::Icon icon) {
-  MakeMessageBox(QApplication::activeWindow(), text, icon)->exec();
+void RunMessageBox(std::string_view text, TMessageKind kind) {
+  MakeMessageBox(QApplication::activeWindow(), text, kind)->exec();
 }
 
 }  // namespace
@@ -56,15 +56,10 @@ void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& setting
   dialog.setDefaultSuffix(ToQString(settings.defaultExt));
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, std::string_view text,
-                                            QMessageBox::Icon icon) {
-  auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(QGuiApplication::applicationDisplayName());
-  box->setIcon(icon);
-  box->setTextFormat(Qt::PlainText);
-  box->setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  box->setStandardButtons(QMessageBox::Ok);
-  return box;
+std::unique_ptr<TMessageBox> MakeMessageBox(QWidget* parent, std::string_view text,
+                                            TMessageKind kind) {
+  return std::make_unique<TMessageBox>(
+      parent, ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), kind);
 }
 
 std::optional<std::string> TQtDialogs::ChooseFileToOpen(const TFileDialogSettings& settings) {
@@ -76,11 +71,11 @@ std::optional<std::string> TQtDialogs::ChooseFileToSave(const TFileDialogSetting
 }
 
 void TQtDialogs::ShowMessage(const std::string& text) {
-  RunMessageBox(text, QMessageBox::NoIcon);
+  RunMessageBox(text, TMessageKind::Message);
 }
 
 void TQtDialogs::ShowError(const std::string& text) {
-  RunMessageBox(text, QMessageBox::Critical);
+  RunMessageBox(text, TMessageKind::Error);
 }
 
 }  // namespace trevalo

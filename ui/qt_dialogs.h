@@ -1,12 +1,12 @@
-// The dialogs and message boxes of the running program: QFileDialog and QMessageBox.
+// The dialogs and message boxes of the running program: QFileDialog and TMessageBox.
 #pragma once
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStringList>
 #include <memory>
 #include <string_view>
 
+#include "ui/message_box.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo {
@@ -26,10 +26,9 @@ enum class TFileDialogKind { Open, Save };
 void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& settings,
                          TFileDialogKind kind);
 
-// A modal box with the text as plain text (CR LF shown as a line break), one OK button and
-// the application's name as title.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, std::string_view text,
-                                            QMessageBox::Icon icon);
+// The message box for a text of the program (CR LF shown as a line break): see TMessageBox.
+std::unique_ptr<TMessageBox> MakeMessageBox(QWidget* parent, std::string_view text,
+                                            TMessageKind kind);
 
 class TQtDialogs final : public TDialogs {
  public:

@@ -9,7 +9,9 @@
 namespace trevalo {
 
 TResultWindowParts MakeResultWindow(QWidget* owner) {
-  auto* form = new QWidget(owner, Qt::Window);
+  // A tool window of its owner: the window manager keeps it above the main window and gives it
+  // no task-bar entry of its own (on X11 a transient utility window, on Windows an owned one).
+  auto* form = new QWidget(owner, Qt::Tool);
   // Only the main window's closing ends the program.
   form->setAttribute(Qt::WA_QuitOnClose, false);
   // The client area is centred: the frame is not known before the window is first shown.

@@ -11,8 +11,9 @@ struct TResultWindowParts {
   QPlainTextEdit* memo;
 };
 
-// Makes the preview window, owned by `owner` and destroyed with it, but a window of its own:
-// 720 x 480 without the frame, centred on the owner's screen, closing hides it. Its text view
+// Makes the preview window, owned by `owner` and destroyed with it: a window of its own that
+// stays above its owner and has no task-bar entry, not modal, 720 x 480 without the frame,
+// centred on the owner's screen; closing hides it. Its text view
 // fills it: read-only, no wrap, both scroll bars as needed, the fixed-pitch file font.
 TResultWindowParts MakeResultWindow(QWidget* owner);
 

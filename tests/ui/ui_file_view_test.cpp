@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <string>
 
 #include "ui/file_view.h"
 #include "ui/qt_text.h"
@@ -43,6 +47,134 @@ TEST(FileViewTest, ClearShowsNoLine) {
   EXPECT_EQ(view.model()->rowCount(), 2);
   view.Clear();
   EXPECT_EQ(view.model()->rowCount(), 0);
+}
+
+// A table row of 3 000 fields, as wide as real exports get, between two short lines.
+std::string WideRow() {
+  std::string row;
+  for (int field = 1; field <= 3000; ++field) {
+    if (field > 1) row += ',';
+    row += "F" + std::to_string(field);
+  }
+  return row;
+}
+
+class FileViewScrollTest : public testing::Test {
+ protected:
+  FileViewScrollTest() {
+    view.resize(400, 200);
+    view.SetLines(Lines("short\n" + WideRow() + "\nщ"));
+    view.show();
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(1, 0));
+  }
+  QScrollBar& Sideways() { return *view.horizontalScrollBar(); }
+  bool CursorInSight() { return view.viewport()->rect().contains(view.CursorRect()); }
+  void Wheel(QPoint angle, Qt::KeyboardModifiers modifiers) {
+    const QPointF at = view.viewport()->rect().center();
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &event);
+  }
+
+  TFileView view;
+};
+
+TEST_F(FileViewScrollTest, EndReachesTheEndOfTheWidestLineAndHomeComesBack) {
+  const int end = static_cast<int>(WideRow().size());
+  QTest::keyClick(&view, Qt::Key_End);
+  EXPECT_EQ(view.CursorColumn(), end);
+  EXPECT_TRUE(CursorInSight());
+  EXPECT_EQ(Sideways().value(), Sideways().maximum());
+  EXPECT_GT(Sideways().maximum(), 0);
+  // The last field is drawn left of the cursor: "F3000" in text colour, not empty background.
+  const QImage shot = view.viewport()->grab().toImage();
+  const QRect lastField = view.CursorRect().adjusted(-5 * view.ColumnWidth(), 0, -1, 0);
+  const QColor background = shot.pixelColor(lastField.left(), lastField.top());
+  bool drawn = false;
+  for (int x = lastField.left(); x <= lastField.right(); ++x) {
+    for (int y = lastField.top(); y <= lastField.bottom(); ++y)
+      drawn = drawn || shot.pixelColor(x, y) != background;
+  }
+  EXPECT_TRUE(drawn);
+
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_EQ(view.CursorColumn(), end - 1);
+  QTest::keyClick(&view, Qt::Key_Right);
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(view.CursorColumn(), end);
+
+  QTest::keyClick(&view, Qt::Key_Home);
+  EXPECT_EQ(view.CursorColumn(), 0);
+  EXPECT_EQ(Sideways().value(), 0);
+}
+
+TEST_F(FileViewScrollTest, RightMovesTheViewOnlyWhenTheCursorLeavesIt) {
+  const int visible = static_cast<int>(view.viewport()->width() / view.ColumnWidth());
+  for (int i = 0; i < visible / 2; ++i)
+    QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(Sideways().value(), 0);
+  for (int i = 0; i < visible; ++i)
+    QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(view.CursorColumn(), visible / 2 + visible);
+  EXPECT_GT(Sideways().value(), 0);
+  EXPECT_TRUE(CursorInSight());
+}
+
+TEST_F(FileViewScrollTest, UpAndDownKeepTheColumnWhereTheLineIsLongEnough) {
+  QTest::keyClick(&view, Qt::Key_End);
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(view.currentIndex().row(), 2);
+  EXPECT_EQ(view.CursorColumn(), 1);  // "щ": one character of two bytes
+  EXPECT_TRUE(CursorInSight());
+  QTest::keyClick(&view, Qt::Key_Up);
+  EXPECT_EQ(view.CursorColumn(), static_cast<int>(WideRow().size()));
+  EXPECT_TRUE(CursorInSight());
+  // Ctrl+Home still goes to the first line.
+  QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(view.currentIndex().row(), 0);
+}
+
+TEST_F(FileViewScrollTest, ShiftWheelAndHorizontalWheelScrollSideways) {
+  Wheel({0, -120}, Qt::ShiftModifier);
+  const int afterShiftWheel = Sideways().value();
+  EXPECT_GT(afterShiftWheel, 0);
+  Wheel({-120, 0}, Qt::NoModifier);
+  EXPECT_GT(Sideways().value(), afterShiftWheel);
+  Wheel({120, 0}, Qt::NoModifier);
+  Wheel({0, 120}, Qt::ShiftModifier);
+  EXPECT_EQ(Sideways().value(), 0);
+  // The plain wheel still scrolls down, not sideways.
+  Wheel({0, -120}, Qt::NoModifier);
+  EXPECT_EQ(Sideways().value(), 0);
+}
+
+TEST(FileViewTest, HorizontalBarOnlyWhileSomeLineIsWiderThanTheView) {
+  TFileView view;
+  view.resize(400, 200);
+  view.show();
+  view.SetLines(Lines("short\nlines"));
+  QApplication::processEvents();
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+  view.SetLines(Lines("short\n" + std::string(200, 'x')));
+  QApplication::processEvents();
+  EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+}
+
+TEST(FileViewTest, FileWithoutLineBreaksShowsItsFirstPartToTheEnd) {
+  // Longer than the view shows: the end of the shown part is reached and drawn at once.
+  std::string line(TLinesModel::MaxShownBytes + 1000, 'x');
+  TFileView view;
+  view.resize(400, 200);
+  view.SetLines(Lines(line));
+  view.show();
+  view.setFocus();
+  QTest::keyClick(&view, Qt::Key_End);
+  EXPECT_EQ(view.CursorColumn(), static_cast<int>(TLinesModel::MaxShownBytes));
+  EXPECT_FALSE(view.viewport()->grab().isNull());
+  view.selectAll();
+  EXPECT_EQ(view.SelectedText().size(), static_cast<qsizetype>(line.size()));
 }
 
 }  // namespace
