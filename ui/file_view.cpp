@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "ui/qt_text.h"
 #include "workflow/guarded_call.h"
 
@@ -19,22 +20,14 @@ namespace trevalo {
 
 namespace {
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The line cut to at most `limit` bytes, never inside a character of several bytes.
 std::string_view ShownPart(std::string_view line, std::size_t limit) {
-  if (line.size() <= limit) return line;
-  std::size_t end = limit;
-  while (end > 0 && IsContinuationByte(line[end]))
-    --end;
-  return line.substr(0, end);
+  return line.substr(0, Utf8CutPoint(line, limit));
 }
 
 int CountColumns(std::string_view text) {
   return static_cast<int>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 // The bytes of the columns [first, last) of a line.
@@ -42,7 +35,7 @@ std::string_view Columns(std::string_view line, int first, int last) {
   std::size_t begin = line.size();
   int column = -1;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (IsContinuationByte(line[i])) continue;
+    if (IsUtf8Continuation(line[i])) continue;
     ++column;
     if (column == first) begin = i;
     if (column == last) return line.substr(begin, i - begin);

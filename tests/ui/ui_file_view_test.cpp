@@ -41,6 +41,14 @@ TEST(FileViewTest, LongLineIsDrawnCutButCopiedWhole) {
   EXPECT_EQ(ToUtf8(view.SelectedText()), line);
 }
 
+TEST(FileViewTest, LongRunOfStrayContinuationBytesIsShownUpToTheCut) {
+  // Under code page 65001 such bytes come through undecoded; they start no character, so the
+  // cut stays where it falls instead of backing up to an empty row.
+  TFileView view;
+  view.SetLines(Lines(std::string(TLinesModel::MaxShownBytes + 10, '\x80')));
+  EXPECT_EQ(view.Lines().ShownLine(0).size(), TLinesModel::MaxShownBytes);
+}
+
 TEST(FileViewTest, ClearShowsNoLine) {
   TFileView view;
   view.SetLines(Lines("a\nb"));
