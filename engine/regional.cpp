@@ -54,7 +54,7 @@ bool IsSpaceLike(char32_t code) {
          code == 0x202F;
 }
 
-char ReduceCharacter(char32_t code, char fallback) {
+std::optional<char> ReduceCharacter(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   switch (code) {
     case 0xA0:
@@ -74,20 +74,37 @@ char ReduceCharacter(char32_t code, char fallback) {
     case 0x2014:
       return '-';
     default:
-      return fallback;
+      return std::nullopt;
   }
+}
+
+// The character the rule takes: the first that is not space-like, else the last one.
+char32_t ChosenCharacter(std::string_view setting) {
+  char32_t chosen = 0;
+  for (std::size_t pos = 0; pos < setting.size();) {
+    chosen = DecodeAt(setting, pos);
+    if (!IsSpaceLike(chosen)) break;
+  }
+  return chosen;
 }
 
 }  // namespace
 
 char ReduceSeparatorSetting(std::string_view setting, char fallback) {
   if (setting.empty()) return fallback;
-  char32_t chosen = 0;
-  for (std::size_t pos = 0; pos < setting.size();) {
-    chosen = DecodeAt(setting, pos);
-    if (!IsSpaceLike(chosen)) break;
+  return ReduceCharacter(ChosenCharacter(setting)).value_or(fallback);
+}
+
+std::optional<char> ReduceKnownSeparator(std::string_view setting) {
+  if (setting.empty() || !IsValidUtf8(setting)) return std::nullopt;
+  return ReduceCharacter(ChosenCharacter(setting));
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (DecodeAt(text, pos) == kInvalid) return false;
   }
-  return ReduceCharacter(chosen, fallback);
+  return true;
 }
 
 }  // namespace trevalo
