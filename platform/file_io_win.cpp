@@ -181,4 +181,6 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   temporary.Release();
 }
 
+void RemoveTemporaryFileOnSignals() {}
+
 }  // namespace trevalo
