@@ -13,7 +13,7 @@ std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCode
   } catch (const std::bad_alloc&) {
     // Decoding and splitting belong to the reading: a file too big for memory is reported as
     // one that could not be opened, never as a crash.
-    throw TFileError("Unable to open file \"" + path + "\": Not enough memory");
+    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
   }
 }
 
