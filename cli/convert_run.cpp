@@ -224,10 +224,16 @@ class TConversionRun {
 
 int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                   std::ostream& out, std::ostream& err) {
-  TConversionRun run(options, regional, codePage, out, err);
   int status = ExitAllData;
-  for (const std::string& input : options.inputs)
-    status = std::max(status, run.Convert(input));
+  try {
+    TConversionRun run(options, regional, codePage, out, err);
+    for (const std::string& input : options.inputs)
+      status = std::max(status, run.Convert(input));
+  } catch (const std::bad_alloc&) {
+    // Only before the first INPUT: each INPUT's own run reports its failures itself.
+    err << NotEnoughMemoryText << '\n';
+    status = ExitFailure;
+  }
   err.flush();
   return status;
 }
