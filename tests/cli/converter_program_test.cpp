@@ -347,14 +347,19 @@ TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {
 TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten) {
   const std::string input = Place("survey.idx", IdxWithRows(2));
   fs::create_directories(Work("data"));
-  fs::create_symlink("x.txt", Work("data/link.txt"));
-  const struct {
+  struct Case {
     const char* existing;  // written before the run, or null
     const char* txt;       // under the test's folder
     const char* csv;
-  } cases[] = {{nullptr, "data/x.txt", "data/./x.txt"},
-               {"data/x.txt", "data/x.txt", "data/../data/x.txt"},
-               {"data/x.txt", "data/link.txt", "data/x.txt"}};
+  };
+  std::vector<Case> cases = {{nullptr, "data/x.txt", "data/./x.txt"},
+                             {"data/x.txt", "data/x.txt", "data/../data/x.txt"}};
+#ifdef _WIN32
+  cases.push_back({"data/x.txt", "data/x.txt", "data/X.TXT"});
+#else
+  fs::create_symlink("x.txt", Work("data/link.txt"));
+  cases.push_back({"data/x.txt", "data/link.txt", "data/x.txt"});
+#endif
   for (const auto& c : cases) {
     if (c.existing) Place(c.existing, "old\r\n");
     const TProgramRun run = Run({"--txt", Work(c.txt), "--csv", Work(c.csv), input});
