@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/parse_table.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
+#include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/load_file.h"
 
@@ -30,6 +33,40 @@ fs::path PathFromUtf8(std::string_view text) {
 std::string Utf8FromPath(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
+}
+
+// A file as this run tells files apart: an existing file by its identity; a path where nothing
+// is yet by its folder's identity and its name, so that "x.txt" and "./x.txt" are one file
+// before either is written.
+struct TFileKey {
+  TFileIdentity identity;
+  std::string name;  // empty for an existing file
+
+  friend bool operator==(const TFileKey&, const TFileKey&) = default;
+};
+
+struct TFileKeyHash {
+  std::size_t operator()(const TFileKey& key) const noexcept {
+    return TFileIdentityHash()(key.identity) ^ std::hash<std::string>()(key.name);
+  }
+};
+
+using TFileKeySet = std::unordered_set<TFileKey, TFileKeyHash>;
+
+// None when neither the file nor its folder can be looked at.
+std::optional<TFileKey> KeyOf(const std::string& path) {
+  if (const std::optional<TFileIdentity> identity = FileIdentityOf(path))
+    return TFileKey{*identity, {}};
+  const fs::path whole = PathFromUtf8(path);
+  const fs::path folder = whole.parent_path();
+  const std::optional<TFileIdentity> folderIdentity =
+      FileIdentityOf(folder.empty() ? std::string(".") : Utf8FromPath(folder));
+  if (!folderIdentity) return std::nullopt;
+  return TFileKey{*folderIdentity, Utf8FromPath(whole.filename())};
+}
+
+bool Contains(const TFileKeySet& set, const std::optional<TFileKey>& key) {
+  return key && set.contains(*key);
 }
 
 // The standard-error lines of one INPUT. With several INPUTs the first of them is preceded by
@@ -75,7 +112,11 @@ class TConversionRun {
  public:
   TConversionRun(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                  std::ostream& out, std::ostream& err)
-      : options_(options), regional_(regional), codePage_(codePage), out_(out), err_(err) {}
+      : options_(options), regional_(regional), codePage_(codePage), out_(out), err_(err) {
+    for (const std::string& input : options_.inputs) {
+      if (std::optional<TFileKey> key = KeyOf(input)) inputs_.insert(std::move(*key));
+    }
+  }
 
   int Convert(const std::string& input) {
     TInputMessages messages(err_, input, options_.inputs.size() > 1);
@@ -88,6 +129,9 @@ class TConversionRun {
       if (options_.printReport) messages.Print(steps.parsed.report);
       if (outcome == TRunOutcome::NoData) return ExitSomeNoData;
       return WriteOutputs(input, steps.parsed, messages);
+    } catch (const std::bad_alloc&) {
+      messages.Print(std::string(NotEnoughMemoryText));
+      return ExitFailure;
     } catch (const std::exception& error) {
       messages.Print(error.what());
       return ExitFailure;
@@ -104,18 +148,25 @@ class TConversionRun {
       const std::string name = DefaultBaseName(input);
       txtPath = FileInOutputDir(name + ".txt");
       csvPath = FileInOutputDir(name + ".csv");
-      for (const std::string& path : {*txtPath, *csvPath}) {
-        if (WrittenEarlier(path)) {
-          messages.Print("Not written: \"" + path +
-                         "\" already holds the output of an earlier INPUT with the same name.");
-          return ExitFailure;
-        }
+    }
+    const std::optional<TFileKey> txtKey = txtPath ? KeyOf(*txtPath) : std::nullopt;
+    const std::optional<TFileKey> csvKey = csvPath ? KeyOf(*csvPath) : std::nullopt;
+    if (txtKey && csvKey && *txtKey == *csvKey) {
+      messages.Print("Not written: \"" + *txtPath + "\" and \"" + *csvPath +
+                     "\" name the same file.");
+      return ExitFailure;
+    }
+    for (const auto& [path, key] : {std::pair(txtPath, txtKey), std::pair(csvPath, csvKey)}) {
+      if (WrittenEarlier(key)) {
+        messages.Print("Not written: \"" + *path +
+                       "\" already holds the output of an earlier INPUT with the same name.");
+        return ExitFailure;
       }
     }
     // An output never replaces an INPUT, also one still to be converted: that file is the
     // user's data, and no save dialog asked before replacing it.
-    for (const std::optional<std::string>& path : {txtPath, csvPath}) {
-      if (path && IsAnInput(*path)) {
+    for (const auto& [path, key] : {std::pair(txtPath, txtKey), std::pair(csvPath, csvKey)}) {
+      if (IsAnInput(key)) {
         messages.Print("Not written: \"" + *path + "\" is one of the INPUT files.");
         return ExitFailure;
       }
@@ -151,7 +202,7 @@ class TConversionRun {
       messages.Print(error.what());
       return ExitFailure;
     }
-    written_.push_back(PathFromUtf8(path));
+    if (std::optional<TFileKey> key = KeyOf(path)) written_.insert(std::move(*key));
     return ExitAllData;
   }
 
@@ -159,41 +210,35 @@ class TConversionRun {
     return Utf8FromPath(PathFromUtf8(*options_.outputDir) / PathFromUtf8(fileName));
   }
 
-  // True when the path names a file this call wrote already, under any spelling.
-  bool WrittenEarlier(const std::string& path) const {
-    const fs::path target = PathFromUtf8(path);
-    return std::any_of(written_.begin(), written_.end(), [&](const fs::path& earlier) {
-      std::error_code ignored;
-      return fs::equivalent(target, earlier, ignored);
-    });
-  }
+  // True when the key is that of a file this call wrote already, under any spelling.
+  bool WrittenEarlier(const std::optional<TFileKey>& key) const { return Contains(written_, key); }
 
-  // True when the path names one of this call's INPUT files, under any spelling.
-  bool IsAnInput(const std::string& path) const {
-    const fs::path target = PathFromUtf8(path);
-    return std::any_of(options_.inputs.begin(), options_.inputs.end(),
-                       [&](const std::string& input) {
-                         std::error_code ignored;
-                         return fs::equivalent(target, PathFromUtf8(input), ignored);
-                       });
-  }
+  // True when the key is that of one of this call's INPUT files, under any spelling.
+  bool IsAnInput(const std::optional<TFileKey>& key) const { return Contains(inputs_, key); }
 
   const TConvertOptions& options_;
   const TRegionalSettings regional_;
   const TCodePage codePage_;
   std::ostream& out_;
   std::ostream& err_;
-  std::vector<fs::path> written_;
+  TFileKeySet inputs_;   // keys taken before the first INPUT is converted
+  TFileKeySet written_;  // keys of the files written so far
 };
 
 }  // namespace
 
 int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                   std::ostream& out, std::ostream& err) {
-  TConversionRun run(options, regional, codePage, out, err);
   int status = ExitAllData;
-  for (const std::string& input : options.inputs)
-    status = std::max(status, run.Convert(input));
+  try {
+    TConversionRun run(options, regional, codePage, out, err);
+    for (const std::string& input : options.inputs)
+      status = std::max(status, run.Convert(input));
+  } catch (const std::bad_alloc&) {
+    // Only before the first INPUT: each INPUT's own run reports its failures itself.
+    err << NotEnoughMemoryText << '\n';
+    status = ExitFailure;
+  }
   err.flush();
   return status;
 }

@@ -2,11 +2,13 @@
 // without the window. Usage: trevalo-convert --help.
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/convert_run.h"
 #include "cli/options.h"
 #include "cli/process_io.h"
+#include "platform/file_io.h"
 #include "platform/regional_settings.h"
 
 namespace {
@@ -24,10 +26,19 @@ TRegionalSettings ResolveRegional(const TConvertOptions& options) {
   return regional;
 }
 
+// Exit status of --help and --version: the text must have reached standard output.
+int ShowText(std::string_view text) {
+  std::cout << text << std::flush;
+  if (std::cout) return ExitAllData;
+  std::cerr << "Stream write error\n";
+  return ExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   UseBinaryStandardStreams();
+  RemoveTemporaryFileOnSignals();
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   TCommandLine commandLine;
   try {
@@ -38,11 +49,9 @@ int main(int argc, char** argv) {
   }
   switch (commandLine.command) {
     case TCommand::ShowHelp:
-      std::cout << HelpText() << std::flush;
-      return ExitAllData;
+      return ShowText(HelpText());
     case TCommand::ShowVersion:
-      std::cout << VersionText() << '\n' << std::flush;
-      return ExitAllData;
+      return ShowText(std::string(VersionText()) + '\n');
     case TCommand::Convert:
       break;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/regional.h"
+#include "engine/utf8.h"
 
 namespace trevalo {
 
@@ -101,6 +102,50 @@ TCodePage ParseCodePage(std::string_view text) {
   throw TUsageError("--codepage takes 1251 or 65001, not " + Quoted(text) + ".");
 }
 
+// The value as it can be shown in a message: control bytes, and every byte above 0x7F when the
+// value is not valid UTF-8, as \xHH.
+std::string Shown(std::string_view value, bool validUtf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && !validUtf8)) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// The reason a separator value is refused, or "" when it is taken. The value is reduced like
+// the locale's setting, but refused where the locale's would quietly fall back to the default,
+// and where the byte would make numbers unreadable: those of the CSV file for the decimal
+// separator, those of the input for the thousands separator.
+std::string SeparatorRefusal(std::string_view value, std::optional<char> reduced, bool isDecimal) {
+  if (value.empty()) return "the value is empty";
+  if (!IsValidUtf8(value)) return "the value is not valid UTF-8";
+  if (!reduced) return "no one-byte separator stands for its character";
+  const char c = *reduced;
+  const bool breaksNumbers = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' ||
+                             c == 'e' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  if (breaksNumbers || (isDecimal && (c == ';' || c == '"')))
+    return "its character would make the numbers unreadable";
+  return "";
+}
+
+char ParseSeparator(std::string_view option, std::string_view value, bool isDecimal) {
+  const std::optional<char> reduced = ReduceKnownSeparator(value);
+  const std::string refusal = SeparatorRefusal(value, reduced, isDecimal);
+  if (!refusal.empty()) {
+    throw TUsageError(std::string(option) + " cannot be " +
+                      Quoted(Shown(value, IsValidUtf8(value))) + ": " + refusal + ".");
+  }
+  return *reduced;
+}
+
 void CheckCombination(const TConvertOptions& options) {
   if (options.inputs.empty()) throw TUsageError("No INPUT file given.");
   if (options.outputDir && (options.txtPath || options.csvPath)) {
@@ -165,10 +210,10 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
         options.outputDir = value;
         break;
       case TOptionId::DecimalSeparator:
-        options.decimalSeparator = ReduceSeparatorSetting(value, '.');
+        options.decimalSeparator = ParseSeparator(known.name, value, true);
         break;
       case TOptionId::ThousandsSeparator:
-        options.thousandsSeparator = ReduceSeparatorSetting(value, ',');
+        options.thousandsSeparator = ParseSeparator(known.name, value, false);
         break;
       case TOptionId::CodePage:
         options.codePage = ParseCodePage(value);

@@ -44,7 +44,10 @@ struct TCommandLine {
 // Reads the arguments that follow the program name, in order; the first --help or --version
 // decides the command unless an error comes before it. Long options take "--opt VALUE" or
 // "--opt=VALUE", -o also "-oDIR"; "--" ends the options; a later repeat of an option wins.
-// Separator values are reduced with ReduceSeparatorSetting ('.' and ',' as fallbacks).
+// Separator values are reduced like the locale's settings (ReduceKnownSeparator); a value that
+// is empty, not valid UTF-8 or whose character the reduction does not know is refused, and so
+// is a reduced byte that is a digit, '+', '-', 'E', 'e', below 0x20 or 0x7F, or for the decimal
+// separator ';' or '"'; the message names the option and the value.
 // Throws TUsageError for an unknown option, a missing, empty or surplus value, a class list
 // other than meas and fix separated by commas, a code page other than 1251 and 65001, no
 // INPUT, --output-dir together with --txt or --csv, --txt and --csv naming the same path, and

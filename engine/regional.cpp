@@ -16,7 +16,7 @@ bool IsSpaceLike(char32_t code) {
          code == 0x202F;
 }
 
-char ReduceCharacter(char32_t code, char fallback) {
+std::optional<char> ReduceCharacter(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   switch (code) {
     case 0xA0:
@@ -36,14 +36,12 @@ char ReduceCharacter(char32_t code, char fallback) {
     case 0x2014:
       return '-';
     default:
-      return fallback;
+      return std::nullopt;
   }
 }
 
-}  // namespace
-
-char ReduceSeparatorSetting(std::string_view setting, char fallback) {
-  if (setting.empty()) return fallback;
+// The character the rule takes: the first that is not space-like, else the last one.
+char32_t ChosenCharacter(std::string_view setting) {
   char32_t chosen = 0;
   for (std::size_t pos = 0; pos < setting.size();) {
     const TUtf8Char next = DecodeUtf8Char(setting.substr(pos));
@@ -51,7 +49,19 @@ char ReduceSeparatorSetting(std::string_view setting, char fallback) {
     pos += next.length;
     if (!IsSpaceLike(chosen)) break;
   }
-  return ReduceCharacter(chosen, fallback);
+  return chosen;
+}
+
+}  // namespace
+
+char ReduceSeparatorSetting(std::string_view setting, char fallback) {
+  if (setting.empty()) return fallback;
+  return ReduceCharacter(ChosenCharacter(setting)).value_or(fallback);
+}
+
+std::optional<char> ReduceKnownSeparator(std::string_view setting) {
+  if (setting.empty() || !IsValidUtf8(setting)) return std::nullopt;
+  return ReduceCharacter(ChosenCharacter(setting));
 }
 
 }  // namespace trevalo

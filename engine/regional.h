@@ -1,6 +1,7 @@
 // The user's regional number settings, reduced to one byte each, passed around as a value.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace trevalo {
@@ -18,5 +19,10 @@ struct TRegionalSettings {
 //   U+00B7 gives '.'; U+066B gives ','; U+02D9, U+066C, U+2396 give '\''; U+2014 gives '-';
 // - any other character, and a byte sequence that is not valid UTF-8, gives `fallback`.
 char ReduceSeparatorSetting(std::string_view setting, char fallback);
+
+// The byte ReduceSeparatorSetting gives for a setting that it reduces by its rule, or none when
+// it would give the fallback only because the setting is empty, is not valid UTF-8 (anywhere in
+// it) or its chosen character is none of those the rule names.
+std::optional<char> ReduceKnownSeparator(std::string_view setting);
 
 }  // namespace trevalo

@@ -49,6 +49,15 @@ TUtf8Char DecodeUtf8Char(std::string_view text) {
   return {code, length, true};
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TUtf8Char next = DecodeUtf8Char(text.substr(pos));
+    if (!next.valid) return false;
+    pos += next.length;
+  }
+  return true;
+}
+
 std::size_t Utf8CutPoint(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
   std::size_t start = limit;

@@ -25,6 +25,9 @@ struct TUtf8Char {
 // F5-FF — gives valid == false and covers one byte, so a decoder resumes at the next byte.
 TUtf8Char DecodeUtf8Char(std::string_view text);
 
+// True when the whole text is valid UTF-8 in the sense of DecodeUtf8Char; the empty text is.
+bool IsValidUtf8(std::string_view text);
+
 // The length of the longest head of `text` of at most `limit` bytes that does not end inside a
 // character: `limit` (or the whole text when it is shorter), less the bytes of a character
 // that starts before the cut and would end after it. Only the three bytes before the cut are

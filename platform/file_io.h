@@ -14,18 +14,43 @@ class TFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The reason given when memory runs out, in reading as in converting.
+inline constexpr std::string_view NotEnoughMemoryText = "Not enough memory";
+
 // The whole file. Others may read it meanwhile but not write it (Windows share mode).
 // Throws TFileError "Unable to open file \"PATH\": REASON" when it cannot be opened or read,
 // and when memory runs out.
 std::string ReadWholeFile(const std::string& path);
 
-// Replaces the file's content with `bytes`, safely: the bytes go to a temporary file in the same
-// folder that is renamed over the target only once everything is written and flushed, so a
-// failure leaves an existing target as it was. A symbolic link is followed; an existing target
-// that is not a regular file is written directly; the new file keeps the old one's permissions.
+// Replaces the file's content with `bytes`. The path is opened as given, so the system resolves
+// symbolic links, and refuses those it protects (a link planted by someone else in a shared
+// sticky folder, with fs.protected_symlinks); the file actually opened is the one written, and a
+// link stays a link (a dangling one gets the file it names created).
+// - A new file, or an existing regular file: the bytes go to a temporary file beside it that is
+//   renamed over it only once everything is written and flushed, so a failure leaves an
+//   existing target as it was and no new one. The new file keeps the old one's permissions, and
+//   its owner and group where the process may set them (as root).
+// - A device or a pipe is written directly.
+// - In place: when the folder refuses a new file beside an existing target, or refuses to let
+//   it be replaced (a sticky folder and someone else's file), but the target itself may be
+//   written, it is overwritten where it lies. Its whole new size is reserved first, and a
+//   refusal (no space, a quota, a file-size limit) leaves it as it was and throws "Stream write
+//   error"; an exclusive lock (flock) is held while it is overwritten and then cut to the new
+//   length, so two such saves never mix. What this path cannot promise: a crash, a power loss
+//   or SIGKILL in the middle leaves a mix of new and old bytes; on copy-on-write file systems
+//   the reservation may not cover the overwrite; programs that take no lock are not held off.
+// The temporary file is removed on every path out of this call (and, after
+// RemoveTemporaryFileOnSignals, when the process is interrupted).
 // Throws TFileError "Unable to create file \"PATH\": REASON" when the file cannot be created
 // (an existing target that may not be opened for writing included) and "Stream write error"
 // when writing fails.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// For a program without handlers of its own for these signals (the converter): SIGINT,
+// SIGTERM and SIGHUP (unless ignored) first remove the temporary file of a save in progress and
+// then end the process as they would have; while a file is overwritten in place they wait until
+// it is complete. SIGXFSZ is ignored, so that a file-size limit fails the write ("Stream write
+// error") instead of ending the process. Does nothing on Windows.
+void RemoveTemporaryFileOnSignals();
 
 }  // namespace trevalo

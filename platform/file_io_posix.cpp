@@ -1,11 +1,15 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -17,7 +21,6 @@ namespace trevalo {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;
 constexpr int kTempNameAttempts = 100;
 // Keeps ".NAME.XXXXXX" within the usual 255-byte limit of a file name.
 constexpr std::size_t kTempNameStemBytes = 200;
@@ -116,6 +119,16 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
+void WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw WriteError();
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
 // Forces the written data to the disk; a file system that cannot do so is no failure.
 bool FlushToDisk(int fd) {
   return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
@@ -127,35 +140,95 @@ std::string FolderPrefix(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string ReadLink(const std::string& link, const std::string& path) {
-  std::string target(256, '\0');
-  for (;;) {
-    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-    if (n < 0) throw CreateError(path, errno);
-    if (static_cast<std::size_t>(n) < target.size()) {
-      target.resize(static_cast<std::size_t>(n));
-      return target;
-    }
-    target.resize(target.size() * 2);
-  }
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The path with every symbolic link at its end replaced by what it points to, so that the file
-// behind a link is replaced and the link stays. A path that does not exist is returned as is.
-std::string FollowLinks(const std::string& path) {
-  std::string current = path;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat status;
-    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    const std::string target = ReadLink(current, path);
-    current = target.starts_with('/') ? target : FolderPrefix(current) + target;
-  }
-  throw CreateError(path, ELOOP);
+// The temporary file of the save in progress, for the signal handler; null when there is none.
+// A lock-free atomic pointer may be read from a signal handler.
+std::atomic<const char*> gTemporaryPath{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+constexpr int kCleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveTemporaryAndRaise(int signal) {
+  if (const char* path = gTemporaryPath.load()) ::unlink(path);
+  // The handler was reset to the default action on entry (SA_RESETHAND); the signal stays
+  // blocked until the handler returns, and then ends the process as it would have.
+  ::raise(signal);
 }
 
-// Creates a new file with a unique name beside the target; returns its descriptor and sets
-// `tempPath`, or returns -1 and sets `error`.
-int CreateTempBeside(const std::string& target, std::string& tempPath, int& error) {
+// Holds back SIGINT, SIGTERM and SIGHUP while it lives: while a temporary file is created or
+// handed over, so that the path the handler knows and the disk always agree, and while a file
+// is overwritten in place, so that those signals find it either old or complete.
+class TSignalsHeldBack {
+ public:
+  TSignalsHeldBack() {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int signal : kCleanedUpSignals)
+      ::sigaddset(&set, signal);
+    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  TSignalsHeldBack(const TSignalsHeldBack&) = delete;
+  TSignalsHeldBack& operator=(const TSignalsHeldBack&) = delete;
+  ~TSignalsHeldBack() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+ private:
+  sigset_t previous_;
+};
+
+// A new file with a unique name beside the target, removed again on every path unless it was
+// renamed over the target; known to the signal handler while it exists.
+class TTempFile {
+ public:
+  // Creates the file; when none can be made, valid() is false and error() tells why.
+  explicit TTempFile(const std::string& target);
+  TTempFile(const TTempFile&) = delete;
+  TTempFile& operator=(const TTempFile&) = delete;
+  ~TTempFile() { Remove(); }
+
+  bool valid() const { return fd_ >= 0; }
+  int error() const { return error_; }
+  int fd() const { return fd_; }
+
+  // Closes the file; false when the system reports a failure (on some file systems the last
+  // chance to learn that written data was lost).
+  bool Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 || errno == EINTR;
+  }
+
+  // Renames the finished file over the target; it then no longer belongs to this object.
+  // Sets errno and keeps the file when the rename fails.
+  bool RenameTo(const std::string& target) {
+    const TSignalsHeldBack heldBack;
+    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+    Forget();
+    return true;
+  }
+
+  void Remove() {
+    if (fd_ >= 0) Close();
+    if (path_.empty()) return;
+    const TSignalsHeldBack heldBack;
+    ::unlink(path_.c_str());
+    Forget();
+  }
+
+ private:
+  void Forget() {
+    gTemporaryPath.store(nullptr);
+    path_.clear();
+  }
+
+  int fd_ = -1;
+  int error_ = 0;
+  std::string path_;
+};
+
+TTempFile::TTempFile(const std::string& target) {
   const std::string folder = FolderPrefix(target);
   const std::string stem = target.substr(folder.size(), kTempNameStemBytes);
   static constexpr char kLetters[] =
@@ -163,49 +236,20 @@ int CreateTempBeside(const std::string& target, std::string& tempPath, int& erro
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    tempPath = folder + "." + stem + ".";
+    std::string candidate = folder + "." + stem + ".";
     for (int i = 0; i < 6; ++i)
-      tempPath += kLetters[pick(device)];
+      candidate += kLetters[pick(device)];
+    const TSignalsHeldBack heldBack;
     // 0666 lets the umask decide the permissions of a new file, as for any file we create.
-    const int fd = OpenRetrying(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) return fd;
-    error = errno;
-    if (error != EEXIST) return -1;
+    fd_ = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd_ >= 0) {
+      path_ = std::move(candidate);
+      gTemporaryPath.store(path_.c_str());
+      return;
+    }
+    error_ = errno;
+    if (error_ != EEXIST) return;
   }
-  return -1;
-}
-
-// The temporary file, removed again unless it was renamed over the target.
-class TTempFile {
- public:
-  TTempFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  TTempFile(const TTempFile&) = delete;
-  TTempFile& operator=(const TTempFile&) = delete;
-  ~TTempFile() {
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-
-  TFd& fd() { return fd_; }
-
-  // Renames the finished file over the target; it then no longer belongs to this object.
-  bool RenameTo(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
-    path_.clear();
-    return true;
-  }
-
- private:
-  TFd fd_;
-  std::string path_;
-};
-
-// Opens the target itself, emptied, and writes it: for devices and pipes, which cannot be
-// replaced, and for a file whose folder does not let us create a new one beside it.
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes) {
-  TFd fd(OpenRetrying(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
-  if (!fd.valid()) throw CreateError(path, errno);
-  WriteAll(fd.get(), bytes);
-  if (!fd.Close()) throw WriteError();
 }
 
 // Makes the rename itself durable; a failure here changes nothing the user could act on.
@@ -213,6 +257,142 @@ void SyncFolder(const std::string& target) {
   const std::string folder = FolderPrefix(target);
   const TFd fd(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (fd.valid()) ::fsync(fd.get());
+}
+
+// Where the open file `fd` (described by `status`) lies, as a path that names that very file:
+// `path` itself unless it is a symbolic link, else what the system reports for the descriptor.
+// None when neither names it any more (the file was moved or deleted meanwhile) or the system
+// does not tell (no /proc).
+std::optional<std::string> PathOfOpenFile(int fd, const struct stat& status,
+                                          const std::string& path) {
+  struct stat found;
+  if (::lstat(path.c_str(), &found) == 0 && SameFile(found, status)) return path;
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+    if (n < 0) return std::nullopt;
+    if (static_cast<std::size_t>(n) < target.size()) {
+      target.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    target.resize(target.size() * 2);
+  }
+  if (!target.starts_with('/') || ::lstat(target.c_str(), &found) != 0 || !SameFile(found, status))
+    return std::nullopt;
+  return target;
+}
+
+// Holds an exclusive lock on an open file until destroyed. Where the file system offers no
+// locks the writing goes on without one.
+class TExclusiveLock {
+ public:
+  explicit TExclusiveLock(int fd) : fd_(fd) {
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  TExclusiveLock(const TExclusiveLock&) = delete;
+  TExclusiveLock& operator=(const TExclusiveLock&) = delete;
+  ~TExclusiveLock() { ::flock(fd_, LOCK_UN); }
+
+ private:
+  int fd_;
+};
+
+// Reserves room for the file to hold `size` bytes, holes included, without changing any of its
+// bytes; false, with the file as it was, when the disk, a quota or a file-size limit refuses.
+// Where the file system cannot reserve, the part beyond the old end is written with zeros.
+bool Reserve(int fd, off_t oldSize, off_t size) {
+  if (size == 0) return true;
+  const int result = ::posix_fallocate(fd, 0, size);
+  if (result == 0) return true;
+  bool reserved = false;
+  if (result == EOPNOTSUPP || result == ENOSYS || result == EINVAL || result == EBADF ||
+      result == ENODEV) {
+    try {
+      if (size > oldSize)
+        WriteAllAt(fd, std::string(static_cast<std::size_t>(size - oldSize), '\0'), oldSize);
+      reserved = true;
+    } catch (const TFileError&) {
+    }
+  }
+  // A refusal part-way may have made the file longer.
+  if (!reserved) (void)::ftruncate(fd, oldSize);
+  return reserved;
+}
+
+// Overwrites an existing regular file where it lies, for when the folder refuses a new file
+// beside it or the replacing rename: reserve the whole new size, then, under an exclusive lock,
+// overwrite and cut to the new length. A crash in the middle leaves a mix of new and old bytes.
+void WriteInPlace(int fd, std::string_view bytes) {
+  const TExclusiveLock lock(fd);
+  const TSignalsHeldBack heldBack;
+  struct stat status;
+  if (::fstat(fd, &status) != 0) throw WriteError();
+  const auto size = static_cast<off_t>(bytes.size());
+  if (!Reserve(fd, status.st_size, size)) throw WriteError();
+  WriteAllAt(fd, bytes, 0);
+  if (::ftruncate(fd, size) != 0 || !FlushToDisk(fd)) throw WriteError();
+}
+
+// The target opened for writing, as the system resolves the path: symbolic links are followed
+// by the system, which refuses those it protects. A dangling link gets the file it names
+// created, empty (`created` is then set). -1 when nothing is at the path.
+int OpenTarget(const std::string& path, bool& created) {
+  created = false;
+  int fd = OpenRetrying(path.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd >= 0) return fd;
+  if (errno != ENOENT) throw CreateError(path, errno);
+  struct stat link;
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return -1;
+  fd = OpenRetrying(path.c_str(), O_WRONLY | O_NOCTTY | O_CREAT, 0666);
+  if (fd < 0) throw CreateError(path, errno);
+  created = true;
+  return fd;
+}
+
+// Removes a target this save created through a dangling link, unless the save succeeds.
+class TCreatedTarget {
+ public:
+  TCreatedTarget(bool created, const std::optional<std::string>& path)
+      : path_(created && path ? *path : std::string()) {}
+  TCreatedTarget(const TCreatedTarget&) = delete;
+  TCreatedTarget& operator=(const TCreatedTarget&) = delete;
+  ~TCreatedTarget() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  void Keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+// Writes the bytes to a new temporary file beside `target` and renames it over `target`.
+// Returns false, having removed the temporary file, when the folder refuses the new file or
+// the rename for lack of permission (the caller then writes in place, where it can).
+bool ReplaceByRename(const std::string& path, const std::string& target, std::string_view bytes,
+                     const struct stat* old) {
+  TTempFile temp(target);
+  if (!temp.valid()) {
+    if (old && (temp.error() == EACCES || temp.error() == EPERM)) return false;
+    throw CreateError(path, temp.error());
+  }
+  if (old) {
+    // Keeps owner and group where the process may set them (as root), then the permissions,
+    // since a change of owner may clear some of them.
+    if (::fchown(temp.fd(), old->st_uid, old->st_gid) != 0)
+      (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old->st_gid);
+    if (::fchmod(temp.fd(), old->st_mode & 0777) != 0) throw CreateError(path, errno);
+  }
+  WriteAll(temp.fd(), bytes);
+  if (!FlushToDisk(temp.fd()) || !temp.Close()) throw WriteError();
+  if (!temp.RenameTo(target)) {
+    // A sticky folder lets only a file's owner replace it, though others may write it.
+    if (old && (errno == EPERM || errno == EACCES)) return false;
+    throw CreateError(path, errno);
+  }
+  SyncFolder(target);
+  return true;
 }
 
 }  // namespace
@@ -235,32 +415,41 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const std::string target = FollowLinks(path);
+  bool created = false;
+  TFd target(OpenTarget(path, created));
+  if (!target.valid()) {
+    ReplaceByRename(path, path, bytes, nullptr);
+    return;
+  }
   struct stat status;
-  const bool exists = ::stat(target.c_str(), &status) == 0;
-  if (!exists && errno != ENOENT) throw CreateError(path, errno);
-  if (exists) {
-    // rename would report a directory differently; the user must read that it is one.
-    if (S_ISDIR(status.st_mode)) throw CreateError(path, EISDIR);
-    if (!S_ISREG(status.st_mode)) return WriteInPlace(path, target, bytes);
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-      throw CreateError(path, errno);
+  if (::fstat(target.get(), &status) != 0) throw CreateError(path, errno);
+  if (!S_ISREG(status.st_mode)) {
+    // Devices and pipes cannot be replaced, only written.
+    WriteAll(target.get(), bytes);
+    if (!target.Close()) throw WriteError();
+    return;
   }
+  const std::optional<std::string> opened = PathOfOpenFile(target.get(), status, path);
+  TCreatedTarget createdTarget(created, opened);
+  if (!opened || !ReplaceByRename(path, *opened, bytes, &status)) {
+    WriteInPlace(target.get(), bytes);
+    if (!target.Close()) throw WriteError();
+  }
+  createdTarget.Keep();
+}
 
-  std::string tempPath;
-  int error = 0;
-  const int tempFd = CreateTempBeside(target, tempPath, error);
-  if (tempFd < 0) {
-    if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(path, target, bytes);
-    throw CreateError(path, error);
+void RemoveTemporaryFileOnSignals() {
+  for (const int signal : kCleanedUpSignals) {
+    struct sigaction current {};
+    // A signal the caller ignores (nohup) stays ignored.
+    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryAndRaise;
+    action.sa_flags = SA_RESETHAND;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
   }
-  TTempFile temp(tempFd, std::move(tempPath));
-  if (exists && ::fchmod(temp.fd().get(), status.st_mode & 0777) != 0)
-    throw CreateError(path, errno);
-  WriteAll(temp.fd().get(), bytes);
-  if (!FlushToDisk(temp.fd().get()) || !temp.fd().Close()) throw WriteError();
-  if (!temp.RenameTo(target)) throw CreateError(path, errno);
-  SyncFolder(target);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace trevalo

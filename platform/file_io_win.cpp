@@ -136,9 +136,9 @@ std::string ReadWholeFile(const std::string& path) {
     }
     return bytes;
   } catch (const std::bad_alloc&) {
-    throw OpenError(path, ERROR_NOT_ENOUGH_MEMORY);
+    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
   } catch (const std::length_error&) {
-    throw OpenError(path, ERROR_NOT_ENOUGH_MEMORY);
+    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
   }
 }
 
@@ -180,5 +180,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   }
   temporary.Release();
 }
+
+void RemoveTemporaryFileOnSignals() {}
 
 }  // namespace trevalo

@@ -10,6 +10,11 @@
 
 #include "tests/cli/converter_process.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace trevalo {
 namespace {
 
@@ -339,6 +344,35 @@ TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {
   }
 }
 
+TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten) {
+  const std::string input = Place("survey.idx", IdxWithRows(2));
+  fs::create_directories(Work("data"));
+  struct Case {
+    const char* existing;  // written before the run, or null
+    const char* txt;       // under the test's folder
+    const char* csv;
+  };
+  std::vector<Case> cases = {{nullptr, "data/x.txt", "data/./x.txt"},
+                             {"data/x.txt", "data/x.txt", "data/../data/x.txt"}};
+#ifdef _WIN32
+  cases.push_back({"data/x.txt", "data/x.txt", "data/X.TXT"});
+#else
+  fs::create_symlink("x.txt", Work("data/link.txt"));
+  cases.push_back({"data/x.txt", "data/link.txt", "data/x.txt"});
+#endif
+  for (const auto& c : cases) {
+    if (c.existing) Place(c.existing, "old\r\n");
+    const TProgramRun run = Run({"--txt", Work(c.txt), "--csv", Work(c.csv), input});
+    EXPECT_EQ(run.exitCode, 2) << c.csv;
+    EXPECT_EQ(run.err, "Not written: \"" + Work(c.txt) + "\" and \"" + Work(c.csv) +
+                           "\" name the same file.\n");
+    if (c.existing)
+      EXPECT_EQ(ReadBytes(Work(c.existing)), "old\r\n");
+    else
+      EXPECT_FALSE(fs::exists(Work("data/x.txt")));
+  }
+}
+
 struct UnwritableCase {
   const char* option;
   const char* target;    // under the test's folder
@@ -402,6 +436,33 @@ TEST_F(ConverterProgramTest, WriteFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(target), "old content\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(Work("target")), fs::directory_iterator()), 1)
       << "no partial file is left beside the target";
+}
+
+TEST_F(ConverterProgramTest, HelpOrVersionIntoAFullDeviceIsAWriteError) {
+  TRunConditions full;
+  full.stdoutPath = "/dev/full";
+  for (const char* option : {"--help", "--version"}) {
+    const TProgramRun run = Run({option}, full);
+    EXPECT_EQ(run.exitCode, 2) << option;
+    EXPECT_EQ(run.err, "Stream write error\n") << option;
+  }
+}
+
+// The folder refuses nobody a new file, so the target nobody may write is saved in place.
+TEST_F(ConverterProgramTest, InPlaceSaveBeyondAFileSizeLimitKeepsTheOldFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running the converter as nobody needs root";
+  const std::string input = Place("big.idx", IdxWithRows(300));
+  const std::string target = Place("closed/t.txt", "old content\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  TRunConditions limited;
+  limited.fileSizeLimit = 4096;
+  const TProgramRun run = RunProgram("/usr/bin/setpriv",
+                                     {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                      TREVALO_CONVERT_PROGRAM, "--txt", target, input},
+                                     root_ / "capture", limited);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Stream write error\n");
+  EXPECT_EQ(ReadBytes(target), "old content\r\n");
 }
 
 TEST_F(ConverterProgramTest, FullStandardOutputIsAWriteError) {

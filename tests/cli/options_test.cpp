@@ -55,13 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{{"-oout", "--output-dir=final", "a", "b"},
                      "meas=1 fix=0 txt=- csv=- dir=final dec=- thou=- cp=- report=0 "
                      "inputs=[a][b]"},
-        // Separators are reduced like the locale's: NBSP and NNBSP become a space, an empty
-        // setting gives the default.
+        // Separators are reduced like the locale's: NBSP and NNBSP become a space.
         AcceptedCase{{"--decimal-separator", "\xC2\xA0", "--thousands-separator=\xE2\x80\xAF",
                       "--codepage", "1251", "a"},
                      "meas=1 fix=0 txt=- csv=- dir=- dec=  thou=  cp=1251 report=0 inputs=[a]"},
-        AcceptedCase{{"--decimal-separator=", "--thousands-separator", "\xC2\xB7", "a"},
-                     "meas=1 fix=0 txt=- csv=- dir=- dec=. thou=. cp=- report=0 inputs=[a]"},
+        AcceptedCase{{"--decimal-separator=,", "--thousands-separator", "\xC2\xB7", "a"},
+                     "meas=1 fix=0 txt=- csv=- dir=- dec=, thou=. cp=- report=0 inputs=[a]"},
         AcceptedCase{{"--txt", "first", "--txt", "second", "a"},
                      "meas=1 fix=0 txt=second csv=- dir=- dec=- thou=- cp=- report=0 "
                      "inputs=[a]"},
@@ -98,6 +97,72 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"a", "b"},
                     std::vector<std::string>{"--txt", "t", "a", "b"},
                     std::vector<std::string>{"--txt", "same", "--csv", "same", "a"}));
+
+struct SeparatorCase {
+  std::string option;
+  std::string value;
+  std::string message;  // empty: accepted
+};
+
+class SeparatorValueTest : public testing::TestWithParam<SeparatorCase> {};
+
+// A separator that would break the numbers, or that the locale's rule would only replace by
+// the default, is a usage error naming the option and the value.
+TEST_P(SeparatorValueTest, IsRefusedWhereItWouldBreakTheNumbers) {
+  const SeparatorCase& c = GetParam();
+  std::string message;
+  try {
+    ParseCommandLine(std::vector<std::string>{c.option, c.value, "a"});
+  } catch (const TUsageError& error) {
+    message = error.what();
+  }
+  EXPECT_EQ(message, c.message);
+}
+
+const std::string kUnreadable = "': its character would make the numbers unreadable.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SeparatorValueTest,
+    testing::Values(
+        SeparatorCase{"--decimal-separator", "0", "--decimal-separator cannot be '0" + kUnreadable},
+        SeparatorCase{"--thousands-separator", "9",
+                      "--thousands-separator cannot be '9" + kUnreadable},
+        SeparatorCase{"--decimal-separator", ";", "--decimal-separator cannot be ';" + kUnreadable},
+        SeparatorCase{"--decimal-separator", "\"",
+                      "--decimal-separator cannot be '\"" + kUnreadable},
+        SeparatorCase{"--thousands-separator", ";", ""},
+        SeparatorCase{"--thousands-separator", "\"", ""},
+        SeparatorCase{"--decimal-separator", "+", "--decimal-separator cannot be '+" + kUnreadable},
+        SeparatorCase{"--thousands-separator", "-",
+                      "--thousands-separator cannot be '-" + kUnreadable},
+        SeparatorCase{"--decimal-separator", "E", "--decimal-separator cannot be 'E" + kUnreadable},
+        SeparatorCase{"--thousands-separator", "e",
+                      "--thousands-separator cannot be 'e" + kUnreadable},
+        // U+2014 reduces to '-'; spaces before a digit are passed over.
+        SeparatorCase{"--thousands-separator", "\xE2\x80\x94",
+                      "--thousands-separator cannot be '\xE2\x80\x94" + kUnreadable},
+        SeparatorCase{"--decimal-separator", " 5",
+                      "--decimal-separator cannot be ' 5" + kUnreadable},
+        SeparatorCase{"--decimal-separator", "\n",
+                      "--decimal-separator cannot be '\\x0A" + kUnreadable},
+        SeparatorCase{"--thousands-separator", "\x7F",
+                      "--thousands-separator cannot be '\\x7F" + kUnreadable},
+        SeparatorCase{"--decimal-separator", "",
+                      "--decimal-separator cannot be '': the value is empty."},
+        SeparatorCase{"--thousands-separator", "\xFF",
+                      "--thousands-separator cannot be '\\xFF': the value is not valid UTF-8."},
+        SeparatorCase{"--decimal-separator", ",\xC2",
+                      "--decimal-separator cannot be ',\\xC2': the value is not valid UTF-8."},
+        SeparatorCase{"--decimal-separator", "\xF0\x9F\x98\x80",
+                      "--decimal-separator cannot be '\xF0\x9F\x98\x80': no one-byte separator "
+                      "stands for its character."},
+        SeparatorCase{"--thousands-separator", "\xD0\xB1",
+                      "--thousands-separator cannot be '\xD0\xB1': no one-byte separator stands "
+                      "for its character."},
+        SeparatorCase{"--decimal-separator", ",", ""},
+        SeparatorCase{"--decimal-separator", " ", ""},
+        SeparatorCase{"--thousands-separator", "'", ""},
+        SeparatorCase{"--decimal-separator", "\xD9\xAB", ""}));
 
 }  // namespace
 }  // namespace trevalo

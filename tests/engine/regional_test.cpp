@@ -46,5 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReduceCase{"\x80.", '#'},  // stray continuation byte first
         ReduceCase{",\xFF", ','}));
 
+// The strict reduction gives the same byte, or none where the rule falls back for lack of a
+// character it knows.
+TEST(ReduceKnownSeparatorTest, GivesNoneWhereOnlyTheFallbackWouldCome) {
+  for (const std::string setting : {"", "\xE2\x80\x99", "\xD0\xB1", "\xFF", "\xC2", "\xC0\xAE",
+                                    "\x80.", ",\xFF", "\xF0\x9F\x98\x80"}) {
+    EXPECT_EQ(ReduceKnownSeparator(setting), std::nullopt) << testing::PrintToString(setting);
+  }
+  for (const std::string setting : {".", "#", " ", "\xC2\xA0", "\xC2\xB7 ", "\xE2\x80\x94", "0"})
+    EXPECT_EQ(ReduceKnownSeparator(setting), ReduceSeparatorSetting(setting, '\x01')) << setting;
+}
+
 }  // namespace
 }  // namespace trevalo

@@ -84,6 +84,8 @@ TEST_P(DefaultBaseNameTest, IsTheInputFileNameWithoutExtension) {
   EXPECT_EQ(DefaultBaseName(GetParam().input), GetParam().expected);
 }
 
+// The input path is read in the style of the system the program runs on.
+#ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultBaseNameTest,
     testing::Values(TextCase{"", "result"}, TextCase{"C:\\data\\survey.idx", "survey"},
@@ -92,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"survey", "survey"}, TextCase{"survey.", "survey"},
                     TextCase{"C:\\data\\.idx", ".idx"},
                     TextCase{"/home/geo/съёмка.idx", "съёмка"}));
+#else
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultBaseNameTest,
+    testing::Values(TextCase{"", "result"}, TextCase{"/home/geo/survey.idx", "survey"},
+                    TextCase{"/survey.idx", "survey"},
+                    TextCase{"/home/geo/survey.old.idx", "survey.old"},
+                    TextCase{"survey", "survey"}, TextCase{"survey.", "survey"},
+                    TextCase{"/home/geo/.idx", ".idx"}, TextCase{"/home/geo/съёмка.idx", "съёмка"},
+                    TextCase{"/home/geo/a:2024.idx", "a:2024"},
+                    TextCase{"back\\slash.idx", "back\\slash"}));
+#endif
 
 }  // namespace
 }  // namespace trevalo

@@ -1,16 +1,24 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -29,6 +37,49 @@ mode_t PermissionsOf(const std::string& path) {
   struct stat status {};
   ::stat(path.c_str(), &status);
   return status.st_mode & 07777;
+}
+
+struct stat StatusOf(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status;
+}
+
+const passwd& Nobody() {
+  static const passwd* const nobody = ::getpwnam("nobody");
+  return *nobody;
+}
+
+// Root passes over permissions, so whatever another user meets is tried as "nobody".
+#define SKIP_UNLESS_ROOT()                                 \
+  if (::geteuid() != 0 || ::getpwnam("nobody") == nullptr) \
+  GTEST_SKIP() << "acting as another user (nobody) needs root and that user"
+
+// In a child process: becomes nobody, runs `action` and exits with 0 when it returned true.
+[[noreturn]] void AsNobody(const std::function<bool()>& action) {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody().pw_gid) != 0 ||
+      ::setuid(Nobody().pw_uid) != 0)
+    std::_Exit(3);
+  std::_Exit(action() ? 0 : 1);
+}
+
+// A folder the test process owns in which nobody may not create files, holding `name`, which
+// nobody may write.
+std::string FileNobodyMayOnlyWrite(const TTempFolder& folder, const std::string& name,
+                                   const std::string& bytes) {
+  std::filesystem::create_directory(folder / "closed");
+  const std::string path = folder / ("closed/" + name);
+  WriteBytes(path, bytes);
+  ::chown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid);
+  ::chmod((folder / "closed").c_str(), 0755);
+  return path;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  return names;
 }
 
 TEST(ReadWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
@@ -117,6 +168,148 @@ TEST(WriteWholeFilePosixTest, WriteFailingPartWayLeavesTheTargetAsItWas) {
   EXPECT_EXIT(ReplaceUnderSizeLimit(path), testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadBytes(path), "old content");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
+}
+
+TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  const std::string path = folder / "theirs.txt";
+  WriteBytes(path, "old");
+  ::chown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid);
+  ::chmod(path.c_str(), 0640);
+  WriteWholeFile(path, "new");
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(StatusOf(path).st_uid, Nobody().pw_uid);
+  EXPECT_EQ(StatusOf(path).st_gid, Nobody().pw_gid);
+  EXPECT_EQ(PermissionsOf(path), 0640u);
+}
+
+TEST(WriteWholeFilePosixTest, FileInAFolderThatRefusesNewFilesIsOverwrittenInPlace) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  const std::string path = FileNobodyMayOnlyWrite(folder, "t.txt", "a longer old content\r\n");
+  const ino_t inode = StatusOf(path).st_ino;
+  EXPECT_EXIT(AsNobody([&] {
+                WriteWholeFile(path, "new\r\n");
+                return true;
+              }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(path), "new\r\n") << "cut to the new length";
+  EXPECT_EQ(StatusOf(path).st_ino, inode);
+  EXPECT_EQ(NamesIn(folder / "closed"), std::vector<std::string>{"t.txt"});
+}
+
+TEST(WriteWholeFilePosixTest, InPlaceSaveRefusedForItsSizeLeavesTheFileAsItWas) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  const std::string path = FileNobodyMayOnlyWrite(folder, "t.txt", "old content\r\n");
+  EXPECT_EXIT(AsNobody([&] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{1000, 1000};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                return FileErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); }) ==
+                       "Stream write error";
+              }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(path), "old content\r\n");
+}
+
+// True when /proc/locks shows a process waiting for a lock on the file with this inode.
+bool SomeoneWaitsToLock(ino_t inode) {
+  std::ifstream locks("/proc/locks");
+  const std::string onInode = ":" + std::to_string(inode) + " ";
+  for (std::string line; std::getline(locks, line);) {
+    if (line.find("->") != std::string::npos && line.find(onInode) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+TEST(WriteWholeFilePosixTest, InPlaceSaveWaitsForTheLockOfAnother) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  const std::string path = FileNobodyMayOnlyWrite(folder, "t.txt", "old content\r\n");
+  const int held = ::open(path.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(held);  // the lock belongs to the open file, which the child would share
+    AsNobody([&] {
+      WriteWholeFile(path, "new\r\n");
+      return true;
+    });
+  }
+  bool waited = false;
+  for (int i = 0; i < 1000 && !(waited = SomeoneWaitsToLock(StatusOf(path).st_ino)); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(waited) << "the second save did not wait for the lock";
+  EXPECT_EQ(ReadBytes(path), "old content\r\n");
+  ::close(held);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+TEST(WriteWholeFilePosixTest, StickyFolderThatRefusesTheRenameIsWrittenInPlace) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "shared");
+  ::chmod((folder / "shared").c_str(), 01777);
+  const std::string path = folder / "shared/t.txt";
+  WriteBytes(path, "old content\r\n");
+  ::chmod(path.c_str(), 0666);
+  EXPECT_EXIT(AsNobody([&] {
+                WriteWholeFile(path, "new\r\n");
+                return true;
+              }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  EXPECT_EQ(StatusOf(path).st_uid, 0u);
+  EXPECT_EQ(NamesIn(folder / "shared"), std::vector<std::string>{"t.txt"});
+}
+
+TEST(WriteWholeFilePosixTest, LinkPlantedInASharedStickyFolderIsNotFollowed) {
+  SKIP_UNLESS_ROOT();
+  if (ReadBytes("/proc/sys/fs/protected_symlinks").rfind("1", 0) != 0)
+    GTEST_SKIP() << "the system's protection of links in sticky folders is off "
+                    "(fs.protected_symlinks = 0)";
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "shared");
+  ::chmod((folder / "shared").c_str(), 01777);
+  WriteBytes(folder / "precious.txt", "precious");
+  const std::string link = folder / "shared/out.txt";
+  std::filesystem::create_symlink(folder / "precious.txt", link);
+  ASSERT_EQ(::lchown(link.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+
+  EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(link, "new"); }),
+            "Unable to create file \"" + link + "\": Permission denied");
+  EXPECT_EQ(ReadBytes(folder / "precious.txt"), "precious");
+}
+
+int gSignalToSend = 0;
+
+// Run in a child process: the converter's signal handling, then `signal` while a save is
+// writing its temporary file (sent when the write goes past a file-size limit).
+[[noreturn]] void InterruptSave(const std::string& path, int signal) {
+  RemoveTemporaryFileOnSignals();
+  gSignalToSend = signal;
+  ::signal(SIGXFSZ, [](int) { ::raise(gSignalToSend); });
+  const rlimit limit{1000, 1000};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  WriteWholeFile(path, std::string(100'000, 'x'));
+  std::_Exit(1);
+}
+
+TEST(WriteWholeFilePosixTest, InterruptedSaveLeavesNoTemporaryFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const TTempFolder folder;
+    const std::string path = folder / "survey.txt";
+    WriteBytes(path, "old content");
+    EXPECT_EXIT(InterruptSave(path, signal), testing::KilledBySignal(signal), "");
+    EXPECT_EQ(ReadBytes(path), "old content");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"}) << strsignal(signal);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include <sys/stat.h>
+
+#include "platform/file_identity.h"
+
+namespace trevalo {
+
+std::optional<TFileIdentity> FileIdentityOf(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return TFileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                       static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace trevalo
