@@ -1,6 +1,7 @@
 #include "engine/conversion_run.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ TRunOutcome RunFileConversion(const TLinesLoader& load, TClassSelection classes,
     const TWorking working(steps);
     try {
       lines = load();
+    } catch (const std::bad_alloc&) {
+      openError = NotEnoughMemoryText;
     } catch (const std::exception& error) {
       openError = error.what();
     }

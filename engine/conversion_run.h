@@ -33,7 +33,8 @@ class TConversionSteps {
   // throw. Does nothing unless overridden.
   virtual void Working(bool working) { static_cast<void>(working); }
 
-  // The reading failed; `message` is OpenFailedMessage of the error's text.
+  // The reading failed; `message` is OpenFailedMessage of the error's text (of
+  // NotEnoughMemoryText for std::bad_alloc).
   virtual void OpenFailed(const std::string& message) = 0;
 
   // The reading succeeded; the parse follows. The steps may keep the lines: the run's own hold

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/run_outcome.h"
+
 namespace trevalo {
 
 // A failure to read or write a file; what() is the text the user sees.
@@ -13,9 +15,6 @@ class TFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The reason given when memory runs out, in reading as in converting.
-inline constexpr std::string_view NotEnoughMemoryText = "Not enough memory";
 
 // The whole file. Others may read it meanwhile but not write it (Windows share mode).
 // Throws TFileError "Unable to open file \"PATH\": REASON" when it cannot be opened or read,
