@@ -1,9 +1,12 @@
-// Trevalo's window program: builds the application and the main window, runs the event loop
-// until the main window is closed.
+// Trevalo's window program: builds the application and the main window, opens the file given as
+// the first argument if any, and runs the event loop until the main window is closed.
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_text.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -12,5 +15,12 @@ int main(int argc, char* argv[]) {
   trevalo::TQtDialogs dialogs;
   trevalo::TForm1 Form1(dialogs);
   Form1.show();
+  // A file given at start ("Open with" in a file manager) opens in the shown window as one chosen
+  // in the open dialog would, with its full path; further arguments are ignored.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    const std::string path = trevalo::NativePath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    QTimer::singleShot(0, &Form1, [&Form1, path] { Form1.OpenFile(path); });
+  }
   return QApplication::exec();
 }

@@ -123,8 +123,12 @@ void TForm1::dropEvent(QDropEvent* event) {
   const std::optional<QString> path = DroppedFile(event->mimeData());
   if (!path) return;
   event->acceptProposedAction();
+  OpenFile(NativePath(*path));
+}
+
+void TForm1::OpenFile(const std::string& path) {
   RunGuarded(FDialogs, [this, &path] {
-    if (ConfirmClassChosen()) LoadFile(NativePath(*path));
+    if (ConfirmClassChosen()) LoadFile(path);
   });
 }
 

@@ -28,6 +28,10 @@ class TForm1 final : public QWidget {
   explicit TForm1(TDialogs& dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // A file chosen outside the open dialog (dropped on the window, or given at start): the class
+  // guard, then LoadFile, under the general error handling.
+  void OpenFile(const std::string& path);
+
  protected:
   // Reads the regional number settings again when the system announces a change of them.
   void changeEvent(QEvent* event) override;
