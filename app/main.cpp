@@ -1,5 +1,6 @@
-// Trevalo's window program: builds the application and the main window, opens the file given as
-// the first argument if any, and runs the event loop until the main window is closed.
+// Trevalo's window program: builds the application, the Qt main window and the workflow over it,
+// opens the file given as the first argument if any, and runs the event loop until the main
+// window is closed.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -7,20 +8,22 @@
 #include "ui/Unit1.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_text.h"
+#include "workflow/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The name titles the message boxes; a display name would be appended to every window title.
   QApplication::setApplicationName(QStringLiteral("Trevalo"));
   trevalo::TQtDialogs dialogs;
-  trevalo::TForm1 Form1(dialogs);
-  Form1.show();
+  trevalo::TMainWindow window(dialogs);
+  trevalo::TForm1 Form1(dialogs, window);
+  window.show();
   // A file given at start ("Open with" in a file manager) opens in the shown window as one chosen
   // in the open dialog would, with its full path; further arguments are ignored.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) {
     const std::string path = trevalo::NativePath(QFileInfo(arguments.at(1)).absoluteFilePath());
-    QTimer::singleShot(0, &Form1, [&Form1, path] { Form1.OpenFile(path); });
+    QTimer::singleShot(0, &window, [&Form1, path] { Form1.OpenFile(path); });
   }
   return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/conversion_run.h"
 #include "engine/parse_table.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
@@ -52,6 +53,24 @@ class TInputMessages {
   bool headerPending_;
 };
 
+// The steps of one INPUT's run: every message printed as it comes, the parse kept.
+class TPrintedSteps final : public TConversionSteps {
+ public:
+  explicit TPrintedSteps(TInputMessages& messages) : messages_(messages) {}
+
+  void OpenFailed(const std::string& message) override { messages_.Print(message); }
+  void Loaded(const std::shared_ptr<const TLoadedLines>&) override {}
+  void Parsed(TParseResult result) override { parsed = std::move(result); }
+  void Message(const std::string& message) override { messages_.Print(message); }
+  void NoData(const std::string& message) override { messages_.Print(message); }
+  void Data() override {}
+
+  TParseResult parsed;
+
+ private:
+  TInputMessages& messages_;
+};
+
 class TConversionRun {
  public:
   TConversionRun(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
@@ -61,15 +80,14 @@ class TConversionRun {
   int Convert(const std::string& input) {
     TInputMessages messages(err_, input, options_.inputs.size() > 1);
     try {
-      const std::optional<TParseResult> parsed = LoadAndParse(input, messages);
-      if (!parsed) return ExitFailure;
-      for (const std::string& message : parsed->messages)
-        messages.Print(message);
-      const bool noData = OutcomeOfParse(parsed->txtLines) == TRunOutcome::NoData;
-      if (noData) messages.Print(NoDataMessage(parsed->report));
-      if (options_.printReport) messages.Print(parsed->report);
-      if (noData) return ExitSomeNoData;
-      return WriteOutputs(input, *parsed, messages);
+      TPrintedSteps steps(messages);
+      // The loaded lines go when the run returns, before anything is written.
+      const TRunOutcome outcome = RunFileConversion([&] { return LoadFileLines(input, codePage_); },
+                                                    options_.classes, regional_, steps);
+      if (outcome == TRunOutcome::OpenFailed) return ExitFailure;
+      if (options_.printReport) messages.Print(steps.parsed.report);
+      if (outcome == TRunOutcome::NoData) return ExitSomeNoData;
+      return WriteOutputs(input, steps.parsed, messages);
     } catch (const std::exception& error) {
       messages.Print(error.what());
       return ExitFailure;
@@ -77,19 +95,6 @@ class TConversionRun {
   }
 
  private:
-  // The parse of the INPUT, or none when it could not be read (the message is printed).
-  // The loaded lines go when this returns, before anything is written.
-  std::optional<TParseResult> LoadAndParse(const std::string& input, TInputMessages& messages) {
-    std::unique_ptr<const TLoadedLines> lines;
-    try {
-      lines = LoadFileLines(input, codePage_);
-    } catch (const std::exception& error) {
-      messages.Print(OpenFailedMessage(error.what()));
-      return std::nullopt;
-    }
-    return ParseTable(lines->lines(), options_.classes, regional_);
-  }
-
   int WriteOutputs(const std::string& input, const TParseResult& parsed, TInputMessages& messages) {
     if (options_.writesStandardOutput()) return WriteStandardOutput(parsed, messages);
 

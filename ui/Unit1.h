@@ -1,5 +1,5 @@
-// The main window: the loaded file, the class choice, the save buttons and the preview window.
-// It conducts the engine, the platform layer and the file writers; it parses nothing itself.
+// The main window on Qt: the design's widgets, the file view and the preview window, as the view
+// of the toolkit-free workflow TForm1 (workflow/form1.h). It holds none of the workflow's state.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/loaded_lines.h"
-#include "engine/regional.h"
-#include "platform/codepage.h"
+#include "ui/wait_cursor.h"
 #include "workflow/dialogs.h"
+#include "workflow/form_view.h"
 
 namespace Ui {
 class TForm1;
@@ -21,19 +21,25 @@ class TForm1;
 
 namespace trevalo {
 
-class TForm1 final : public QWidget {
+class TMainWindow final : public QWidget, public TFormView {
  public:
-  // Builds the window from its design, in the state "no file". Every question to the user goes
-  // through `dialogs`, which must outlive the window. Reads the regional number settings.
-  explicit TForm1(TDialogs& dialogs, QWidget* parent = nullptr);
-  ~TForm1() override;
+  // Builds the window from its design, in the state "no file". An error while copying from the
+  // file view is shown through `dialogs`, which must outlive the window.
+  explicit TMainWindow(TDialogs& dialogs, QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
-  // A file chosen outside the open dialog (dropped on the window, or given at start): the class
-  // guard, then LoadFile, under the general error handling.
-  void OpenFile(const std::string& path);
+  void Bind(TForm1& form) override;
+  void SetTitle(const std::string& title) override;
+  void SetLabelText(const std::string& text) override;
+  void SetEnabled(TFormButton button, bool enabled) override;
+  bool IsChecked(TFormCheckBox box) const override;
+  void SetFileLines(std::shared_ptr<const TLoadedLines> lines) override;
+  void ShowPreview(const std::string& title, const std::vector<std::string>& lines) override;
+  void ClearPreview() override;
+  void SetBusy(bool busy) override;
 
  protected:
-  // Reads the regional number settings again when the system announces a change of them.
+  // Tells the form when the system announces a change of the regional settings.
   void changeEvent(QEvent* event) override;
   // At the first show, when the frame is known, pulls the designed place inside the screen.
   void showEvent(QShowEvent* event) override;
@@ -42,43 +48,13 @@ class TForm1 final : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void btnOpenClick();
-  void btnSaveTxtClick();
-  void btnSaveCsvClick();
-  void btnNextClick();
-  void btnAboutClick();
+  QAbstractButton* Button(TFormButton button) const;
 
-  bool AnyClassChecked() const;
-  // AnyClassChecked, showing the guard message when it is false.
-  bool ConfirmClassChosen();
-  void LoadFile(const std::string& path);
-  void ParseTable(const TLoadedLines& lines);
-  void ShowNoData();
-  void ShowData();
-  void ShowResultWindow();
-  std::string DefaultBaseName() const;
-  // The guard, then the save dialog prepared for one output kind; nothing when refused.
-  std::optional<std::string> ChooseOutputFile(const char* title, const char* extension,
-                                              int filterIndex);
-  using TListSaver = void (*)(const std::string&, const std::vector<std::string>&, TCodePage);
-  // The guard, the save dialog, writing `lines` with `save` and the confirmation.
-  void SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
-                  const std::vector<std::string>& lines);
-  void SetSaveEnabled(bool enabled);
-  // Binds a button to a handler that runs under the general error handling.
-  void Bind(QAbstractButton* button, void (TForm1::*handler)());
-
-  TDialogs& FDialogs;
   std::unique_ptr<Ui::TForm1> ui;
-  TFileDialogSettings OpenDialog1;
-  TFileDialogSettings SaveDialog1;
+  TForm1* FForm = nullptr;
   QWidget* FResultForm = nullptr;
   QPlainTextEdit* FResultMemo = nullptr;
-  std::string FFileName;
-  std::vector<std::string> FTxtLines;
-  std::vector<std::string> FCsvLines;
-  std::string FReport;
-  TRegionalSettings FRegional;
+  std::optional<TWaitCursor> FWaitCursor;
   bool FPlaced = false;
 };
 

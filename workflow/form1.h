@@ -47,13 +47,21 @@ class TForm1 {
   const TFileDialogSettings& OpenDialogSettings() const { return OpenDialog1; }
 
  private:
+  // The form's reactions to the steps of the conversion run of LoadFile.
+  class TRunSteps;
+
   bool AnyClassChecked() const;
   // AnyClassChecked, showing the guard message when it is false.
   bool ConfirmClassChosen();
   void LoadFile(const std::string& path);
-  void ParseTable(const TLoadedLines& lines);
   void ShowResultWindow();
   std::string DefaultBaseName() const;
+  // Writes a list to the chosen path in the system ANSI code page.
+  using TListSaver = void (*)(const std::string& path, const std::vector<std::string>& lines);
+  // The guard, the save dialog set for one output kind, writing `lines` with `save` under a wait
+  // cursor, and the confirmation; nothing after a refused guard or a cancelled dialog.
+  void SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
+                  const std::vector<std::string>& lines);
 
   TDialogs& FDialogs;
   TFormView& FView;

@@ -13,6 +13,7 @@
 
 #include "bench/idx_generator.h"
 #include "ui/Unit1.h"
+#include "workflow/form1.h"
 
 namespace trevalo {
 namespace {
@@ -63,19 +64,21 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
   for (auto _ : state) {
     // Each open starts from a fresh window, as the first open after the program's start.
     state.PauseTiming();
-    auto form = std::make_unique<TForm1>(dialogs);
-    form->show();
+    auto window = std::make_unique<TMainWindow>(dialogs);
+    auto form = std::make_unique<TForm1>(dialogs, *window);
+    window->show();
     QApplication::processEvents();
     ResetPeakResident();
     state.ResumeTiming();
 
-    form->findChild<QPushButton*>("btnOpen")->click();
+    window->findChild<QPushButton*>("btnOpen")->click();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(form->grab());
+    benchmark::DoNotOptimize(window->grab());
 
     state.PauseTiming();
     peak = std::max(peak, PeakResidentBytes());
     form.reset();
+    window.reset();
     state.ResumeTiming();
   }
   if (!dialogs.errors.empty()) state.SkipWithError(dialogs.errors.c_str());

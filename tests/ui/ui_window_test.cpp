@@ -2,6 +2,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
@@ -32,7 +33,7 @@ class MainWindowTest : public WindowTest {
 };
 
 TEST_F(MainWindowTest, StartsWithoutFile) {
-  EXPECT_EQ(ToUtf8(form.windowTitle()), "Trevalo — версия 2.2");
+  EXPECT_EQ(ToUtf8(window.windowTitle()), "Trevalo — версия 2.2");
   EXPECT_EQ(LabelText(), "  Файл не выбран");
   EXPECT_EQ(MemoLines().rowCount(), 0);
   EXPECT_EQ(Buttons(), (ButtonStates{false, false, false}));
@@ -41,7 +42,7 @@ TEST_F(MainWindowTest, StartsWithoutFile) {
   EXPECT_TRUE(Part<QCheckBox>("chkExportMEAS")->isChecked());
   EXPECT_FALSE(Part<QCheckBox>("chkExportFIX")->isChecked());
   EXPECT_EQ(PreviewMemo(), nullptr);
-  EXPECT_EQ(form.size(), QSize(967, 628));
+  EXPECT_EQ(window.size(), QSize(967, 628));
 }
 
 TEST_F(MainWindowTest, CaptionsAreTheDesignTexts) {
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, CaptionsAreTheDesignTexts) {
 }
 
 TEST_F(MainWindowTest, LabelAndPanelFollowTheWidthWhileTheFileViewKeepsItsPlace) {
-  form.resize(1200, 800);
+  window.resize(1200, 800);
   QWidget* const label = Part<QWidget>("Label1");
   QWidget* const panel = Part<QWidget>("Panel1");
   EXPECT_EQ(label->geometry(), QRect(0, 0, 1200, 22));
@@ -69,32 +70,32 @@ TEST_F(MainWindowTest, LabelAndPanelFollowTheWidthWhileTheFileViewKeepsItsPlace)
 
 TEST_F(MainWindowTest, PanelControlsStayReachableInAShorterWindow) {
   // The file view keeps its height, so in a shorter window it reaches down over the panel.
-  form.resize(967, 400);
+  window.resize(967, 400);
   for (const char* name : {"btnOpen", "btnSaveTxt", "btnSaveCsv", "btnNext", "chkExportMEAS",
                            "chkExportFIX", "btnAbout"}) {
     QWidget* const control = Part<QWidget>(name);
-    EXPECT_EQ(form.childAt(control->mapTo(&form, control->rect().center())), control) << name;
+    EXPECT_EQ(window.childAt(control->mapTo(&window, control->rect().center())), control) << name;
   }
   // Nor does the file view show through the panel between its controls.
   const QWidget* const panel = Part<QWidget>("Panel1");
-  const QImage strip = form.grab(QRect(panel->pos(), QSize(panel->width(), 8))).toImage();
+  const QImage strip = window.grab(QRect(panel->pos(), QSize(panel->width(), 8))).toImage();
   EXPECT_EQ(strip.pixelColor(strip.width() / 2, 4), panel->palette().color(QPalette::Window));
 }
 
 TEST_F(MainWindowTest, DesignedPlaceIsKeptInsideASmallScreen) {
   // The offscreen screen is smaller than the designed place needs.
-  const QRect screen = form.screen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(form.pos()));
-  EXPECT_LE(form.pos().x(), 444);
-  EXPECT_LE(form.pos().y(), 182);
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(window.pos()));
+  EXPECT_LE(window.pos().x(), 444);
+  EXPECT_LE(window.pos().y(), 182);
   // The frame counts too: the button row must not end up under the bottom of the screen.
-  EXPECT_LE(form.frameGeometry().bottom(), screen.bottom());
+  EXPECT_LE(window.frameGeometry().bottom(), screen.bottom());
 }
 
 TEST_F(MainWindowTest, LongPathInTheLabelDoesNotWidenTheWindow) {
   LoadData(std::string(200, 'd') + "/" + std::string(200, 'e') + "/survey.idx");
-  EXPECT_EQ(form.width(), 967);
-  EXPECT_LT(form.minimumSizeHint().width(), 967);
+  EXPECT_EQ(window.width(), 967);
+  EXPECT_LT(window.minimumSizeHint().width(), 967);
 }
 
 TEST_F(MainWindowTest, FileViewIsFixedPitchAndLabelUsesThirteenPixels) {
@@ -120,19 +121,6 @@ TEST_F(MainWindowTest, OpenWithoutClassShowsGuardAndNoDialog) {
   EXPECT_TRUE(dialogs.openShown.empty());
 }
 
-TEST_F(MainWindowTest, OpenDialogStartsWithDesignFilterAndNoFolder) {
-  dialogs.openAnswers.push_back(std::nullopt);
-  Click("btnOpen");
-  ASSERT_EQ(dialogs.openShown.size(), 1u);
-  const TFileDialogSettings& shown = dialogs.openShown[0];
-  EXPECT_EQ(shown.title, "");
-  EXPECT_EQ(shown.filter, "Файлы данных|*.idx;*.txt;*.dat|Все файлы|*.*");
-  EXPECT_EQ(shown.filterIndex, 1);
-  EXPECT_EQ(shown.initialDir, "");
-  EXPECT_EQ(LabelText(), "  Файл не выбран");
-  EXPECT_TRUE(dialogs.messages.empty());
-}
-
 TEST_F(MainWindowTest, FileWithDataIsShownCountedAndPreviewed) {
   const std::string path = LoadData();
   EXPECT_TRUE(dialogs.messages.empty());
@@ -142,80 +130,39 @@ TEST_F(MainWindowTest, FileWithDataIsShownCountedAndPreviewed) {
   EXPECT_EQ(MemoLines().Line(3), "1, A1, 1000.5, 2000.25, 100.125, X, MEAS;");
   ASSERT_NE(PreviewMemo(), nullptr);
   EXPECT_TRUE(PreviewMemo()->window()->isVisible());
-
-  dialogs.openAnswers.push_back(std::nullopt);
-  Click("btnOpen");
-  EXPECT_EQ(dialogs.openShown.back().initialDir, Temp("a").string());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MainWindowTest, FailedOpenKeepsThePreviousFileCurrent) {
+TEST_F(MainWindowTest, EachBoxTicksItsOwnClass) {
+  SetClasses(false, true);
   const std::string path = LoadData();
-  const std::string missing = Temp("gone.idx").string();
-  Open(missing);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].starts_with("Не удалось открыть файл: Unable to open file \"" +
-                                              missing + "\": "))
-      << dialogs.messages[0];
   EXPECT_EQ(LabelText(), "Файл: " + path + kDataLabelEnd);
-  EXPECT_EQ(Buttons(), (ButtonStates{true, true, true}));
-  EXPECT_EQ(MemoLines().rowCount(), 6);
+  EXPECT_EQ(ToUtf8(PreviewMemo()->toPlainText()), "1\nF1 2500.000 1500.000 150.000");
+}
 
-  dialogs.saveAnswers.push_back(std::nullopt);
+TEST_F(MainWindowTest, EveryButtonRunsItsOwnHandler) {
+  LoadData();
+  dialogs.saveAnswers = {std::nullopt, std::nullopt};
   Click("btnSaveTxt");
-  EXPECT_EQ(dialogs.saveShown.back().fileName, "survey.txt");
-}
-
-TEST_F(MainWindowTest, NoDataAfterDataKeepsFolderAndPreviewOfTheFirstFile) {
-  LoadData("a/survey.idx");
-  const QString previewTitle = PreviewMemo()->window()->windowTitle();
-  const QString previewText = PreviewMemo()->toPlainText();
-  const std::string empty = CopyFixture("ui_fix_only.idx", "b/fix.idx");
-  Open(empty);
-
+  Click("btnSaveCsv");
+  ASSERT_EQ(dialogs.saveShown.size(), 2u);
+  EXPECT_EQ(dialogs.saveShown[0].title, "Сохранить как TXT");
+  EXPECT_EQ(dialogs.saveShown[1].title, "Сохранить как CSV");
+  Click("btnAbout");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].starts_with(
-      "Подходящих строк в файле не найдено.\r\n\r\nРежим разбора: CSV (по запятым).\r\n"))
-      << dialogs.messages[0];
-  EXPECT_NE(dialogs.messages[0].find("пропущено FIX (не выбран) — 1,"), std::string::npos);
-  EXPECT_EQ(LabelText(), "Файл: " + empty + "   (данных нет)");
-  EXPECT_EQ(Buttons(), (ButtonStates{false, false, true}));
-  EXPECT_EQ(MemoLines().rowCount(), 5);
-  EXPECT_EQ(PreviewMemo()->window()->windowTitle(), previewTitle);
-  EXPECT_EQ(PreviewMemo()->toPlainText(), previewText);
-
+  EXPECT_TRUE(dialogs.messages[0].starts_with("Экспорт списка координат"));
   dialogs.openAnswers.push_back(std::nullopt);
-  Click("btnOpen");
-  EXPECT_EQ(dialogs.openShown.back().initialDir, Temp("a").string());
+  Click("btnNext");
+  EXPECT_EQ(dialogs.openShown.size(), 2u);
+  EXPECT_EQ(LabelText(), "Файл не выбран");
 }
 
-TEST_F(MainWindowTest, TableNotFoundShowsItsMessageThenNoDataWithTheSameReport) {
-  const std::string path = CopyFixture("ui_no_database.idx", "nodb.idx");
-  Open(path);
-  const std::string report = "Всего строк в файле: 3. Строка \"DATABASE\" не найдена.";
-  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
-                                  "В файле не найдена строка \"DATABASE\" — обработка невозможна.",
-                                  "Подходящих строк в файле не найдено.\r\n\r\n" + report}));
-  EXPECT_EQ(LabelText(), "Файл: " + path + "   (данных нет)");
-  EXPECT_EQ(Buttons(), (ButtonStates{false, false, true}));
-}
-
-TEST_F(MainWindowTest, CapMessageComesBeforeTheDataState) {
-  const std::filesystem::path path = Temp("big.idx");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
-    for (int i = 0; i <= 10000; ++i)
-      out << "P" << i << ",1,2,3,MEAS\r\n";
-  }
-  std::vector<std::string> labelsAtMessages;
-  dialogs.onMessage = [&](const std::string&) { labelsAtMessages.push_back(LabelText()); };
-  Open(path.string());
-  EXPECT_EQ(dialogs.messages,
-            std::vector<std::string>{"Данных больше 10000 строк. Обработка остановлена. "
-                                     "Разбейте задачу на части, удовлетворяющие этому условию."});
-  EXPECT_EQ(labelsAtMessages, std::vector<std::string>{"  Файл не выбран"});
-  EXPECT_EQ(LabelText(), "Файл: " + path.string() + "   (подготовлено строк данных: 10000)");
-  EXPECT_EQ(Buttons(), (ButtonStates{true, true, true}));
+TEST_F(MainWindowTest, BusyShowsTheWaitCursorUntilItEnds) {
+  window.SetBusy(true);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  window.SetBusy(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, NextResetsTheWindowAndOpensAgain) {
@@ -235,31 +182,6 @@ TEST_F(MainWindowTest, NextResetsTheWindowAndOpensAgain) {
   EXPECT_EQ(PreviewMemo()->toPlainText(), "");
 }
 
-TEST_F(MainWindowTest, NextWithoutClassResetsFirstThenShowsGuard) {
-  LoadData();
-  SetClasses(false, false);
-  Click("btnNext");
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage});
-  EXPECT_EQ(dialogs.openShown.size(), 1u);
-  EXPECT_EQ(LabelText(), "Файл не выбран");
-  EXPECT_EQ(Buttons(), (ButtonStates{false, false, false}));
-}
-
-TEST_F(MainWindowTest, ChangedClassesDoNotRebuildTheLoadedLists) {
-  LoadData();
-  SetClasses(false, true);
-  dialogs.saveAnswers.push_back(Temp("out.txt").string());
-  Click("btnSaveTxt");
-  EXPECT_EQ(ReadBytes(Temp("out.txt")), "1\r\n      A1 2000.250 1000.500 100.125\r\n");
-}
-
-TEST_F(MainWindowTest, AboutNamesTheVersion) {
-  Click("btnAbout");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].starts_with(
-      "Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, версия 2.2\r\n"));
-}
-
 class DropTest : public MainWindowTest {
  protected:
   // Sends a drag of these files onto the window and, when it was taken, the drop; true when
@@ -270,12 +192,12 @@ class DropTest : public MainWindowTest {
     for (const QString& path : paths)
       urls.push_back(QUrl::fromLocalFile(path));
     data.setUrls(urls);
-    const QPoint where = form.rect().center();
+    const QPoint where = window.rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
+    QApplication::sendEvent(&window, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
+    QApplication::sendEvent(&window, &drop);
     return true;
   }
 };

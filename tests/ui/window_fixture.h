@@ -1,5 +1,5 @@
-// A real main window driven through a scripted dialog seam, with small helpers to click its
-// buttons, read its parts and make input files.
+// The real Qt main window with the workflow over it, driven through a scripted dialog seam, with
+// small helpers to click its buttons, read its parts and make input files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +14,11 @@
 #include <fstream>
 #include <string>
 
-#include "tests/ui/scripted_dialogs.h"
+#include "tests/workflow/scripted_dialogs.h"
 #include "ui/Unit1.h"
 #include "ui/file_view.h"
 #include "ui/qt_text.h"
+#include "workflow/form1.h"
 
 namespace trevalo {
 
@@ -32,11 +33,11 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 class WindowTest : public testing::Test {
  protected:
-  WindowTest() { form.show(); }
+  WindowTest() { window.show(); }
 
   template <typename T>
   T* Part(const char* name) const {
-    T* part = form.findChild<T*>(name);
+    T* part = window.findChild<T*>(name);
     EXPECT_NE(part, nullptr) << name;
     return part;
   }
@@ -49,7 +50,7 @@ class WindowTest : public testing::Test {
   std::string LabelText() const { return ToUtf8(Part<QLabel>("Label1")->text()); }
   const TLinesModel& MemoLines() const { return Part<TFileView>("Memo1")->Lines(); }
   // The preview's text view, or null while the preview window is not made.
-  QPlainTextEdit* PreviewMemo() const { return form.findChild<QPlainTextEdit*>(); }
+  QPlainTextEdit* PreviewMemo() const { return window.findChild<QPlainTextEdit*>(); }
 
   // Chooses this path in the open dialog that btnOpen shows.
   void Open(const std::string& path) {
@@ -71,7 +72,8 @@ class WindowTest : public testing::Test {
 
   QTemporaryDir temp;
   TScriptedDialogs dialogs;
-  TForm1 form{dialogs};
+  TMainWindow window{dialogs};
+  TForm1 form{dialogs, window};
 };
 
 }  // namespace trevalo

@@ -1,4 +1,5 @@
-// A dialog seam that answers from a script and records what the window asked and showed.
+// A dialog seam that answers from a script and records what the window asked and showed; the
+// workflow tests and the Qt window tests both use it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,0 +1,111 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/workflow/workflow_fixture.h"
+
+namespace trevalo {
+namespace {
+
+class WorkflowSaveTest : public WorkflowTest {
+ protected:
+  void Load(const std::string& relativePath) {
+    LoadData(relativePath);
+    dialogs.messages.clear();
+  }
+};
+
+TEST_F(WorkflowSaveTest, DialogsAreSetForEachKindInTheInputFolder) {
+  Load("data/survey.old.idx");
+  dialogs.saveAnswers = {std::nullopt, std::nullopt};
+  form.btnSaveTxtClick();
+  form.btnSaveCsvClick();
+  ASSERT_EQ(dialogs.saveShown.size(), 2u);
+  const std::string folder = Temp("data");
+  const std::string filter = "Текстовый файл|*.txt|CSV (Excel)|*.csv";
+  const TFileDialogSettings& txt = dialogs.saveShown[0];
+  EXPECT_EQ(txt.title, "Сохранить как TXT");
+  EXPECT_EQ(txt.defaultExt, "txt");
+  EXPECT_EQ(txt.filterIndex, 1);
+  EXPECT_EQ(txt.filter, filter);
+  EXPECT_EQ(txt.initialDir, folder);
+  EXPECT_EQ(txt.fileName, "survey.old.txt");
+  const TFileDialogSettings& csv = dialogs.saveShown[1];
+  EXPECT_EQ(csv.title, "Сохранить как CSV");
+  EXPECT_EQ(csv.defaultExt, "csv");
+  EXPECT_EQ(csv.filterIndex, 2);
+  EXPECT_EQ(csv.filter, filter);
+  EXPECT_EQ(csv.initialDir, folder);
+  EXPECT_EQ(csv.fileName, "survey.old.csv");
+  // A cancelled dialog: nothing written, nothing said.
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(WorkflowSaveTest, ProposedNameDropsOnlyARealExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"survey", "survey.txt"}, {"survey.", "survey.txt"}, {".idx", ".idx.txt"}};
+  for (const auto& [input, proposed] : cases) {
+    Load(std::string("names/") + input);
+    dialogs.saveAnswers.push_back(std::nullopt);
+    form.btnSaveTxtClick();
+    EXPECT_EQ(dialogs.saveShown.back().fileName, proposed) << input;
+  }
+}
+
+TEST_F(WorkflowSaveTest, WithoutAFileTheNameIsResultAndNoFolder) {
+  dialogs.saveAnswers = {std::nullopt, std::nullopt};
+  form.btnSaveTxtClick();
+  form.btnSaveCsvClick();
+  ASSERT_EQ(dialogs.saveShown.size(), 2u);
+  EXPECT_EQ(dialogs.saveShown[0].fileName, "result.txt");
+  EXPECT_EQ(dialogs.saveShown[1].fileName, "result.csv");
+  EXPECT_EQ(dialogs.saveShown[0].initialDir, "");
+}
+
+TEST_F(WorkflowSaveTest, WritesAlignedTxtAndPlainCsvWithCrLf) {
+  Load("survey.idx");
+  const std::string txt = Temp("out.txt");
+  const std::string csv = Temp("out.csv");
+  dialogs.saveAnswers = {txt, csv};
+  form.btnSaveTxtClick();
+  form.btnSaveCsvClick();
+  EXPECT_EQ(testing_support::ReadBytes(txt), "1\r\n      A1 2000.250 1000.500 100.125\r\n");
+  EXPECT_EQ(testing_support::ReadBytes(csv), "1\r\nA1;2000.250;1000.500;100.125\r\n");
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Сохранено: " + txt, "Сохранено: " + csv}));
+  // The lists and the preview keep the lines without alignment.
+  EXPECT_EQ(form.TxtLines(), (std::vector<std::string>{"1", "A1 2000.250 1000.500 100.125"}));
+  EXPECT_EQ(view.previewLines, form.TxtLines());
+}
+
+TEST_F(WorkflowSaveTest, SavingTwiceGivesTheSameBytes) {
+  Load("survey.idx");
+  dialogs.saveAnswers = {Temp("one.csv"), Temp("two.csv")};
+  form.btnSaveCsvClick();
+  form.btnSaveCsvClick();
+  EXPECT_EQ(testing_support::ReadBytes(Temp("one.csv")),
+            testing_support::ReadBytes(Temp("two.csv")));
+}
+
+TEST_F(WorkflowSaveTest, FailedSaveIsShownAndTheWindowCarriesOn) {
+  Load("survey.idx");
+  const std::string missing = Temp("no such folder/out.txt");
+  const std::string good = Temp("out.txt");
+  dialogs.saveAnswers = {missing, good};
+  const int busyCallsBefore = view.busyCalls;
+  form.btnSaveTxtClick();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_TRUE(dialogs.errors[0].starts_with("Unable to create file \"" + missing + "\": "))
+      << dialogs.errors[0];
+  EXPECT_TRUE(dialogs.messages.empty());
+  // The wait cursor came and went, although the writing failed.
+  EXPECT_EQ(view.busyCalls, busyCallsBefore + 2);
+  EXPECT_FALSE(view.busy);
+  EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
+
+  form.btnSaveTxtClick();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Сохранено: " + good});
+}
+
+}  // namespace
+}  // namespace trevalo
