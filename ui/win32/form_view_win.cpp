@@ -272,7 +272,7 @@ LRESULT TWin32FormView::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = window_;
   switch (message) {
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -353,8 +353,10 @@ LRESULT TWin32FormView::HandlePreview(UINT message, WPARAM wParam, LPARAM lParam
 
 // --- Messages --------------------------------------------------------------------------------
 
-void TWin32FormView::OnCommand(int id, int code) {
-  if (code != BN_CLICKED || !form_) return;
+void TWin32FormView::OnCommand(int id, int code, HWND control) {
+  // A disabled button takes no click from the user; one sent to it (Wine's BM_CLICK clicks it
+  // anyway) is ignored too.
+  if (code != BN_CLICKED || !form_ || !control || !IsWindowEnabled(control)) return;
   switch (id) {
     case idBtnOpen:
       form_->btnOpenClick();

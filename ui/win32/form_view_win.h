@@ -67,7 +67,7 @@ class TWin32FormView final : public TFormView {
   void MakeFonts();
   void Layout();
   void PlaceInWorkArea();
-  void OnCommand(int id, int code);
+  void OnCommand(int id, int code, HWND control);
   LRESULT OnNotify(const NMHDR& header);
   void OnActivate(bool active);
   void OnDpiChanged(UINT dpi, const RECT& suggested);
