@@ -272,7 +272,7 @@ LRESULT TWin32FormView::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = window_;
   switch (message) {
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -337,6 +337,10 @@ LRESULT TWin32FormView::HandlePreview(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETFOCUS:
       if (previewText_) SetFocus(previewText_);
       return 0;
+    case WM_CTLCOLORSTATIC:  // read-only, yet drawn as text to read, not as a disabled field
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+      SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_CLOSE:  // closing only hides it; it lives as long as the main window
       ShowWindow(window, SW_HIDE);
       return 0;
@@ -353,8 +357,10 @@ LRESULT TWin32FormView::HandlePreview(UINT message, WPARAM wParam, LPARAM lParam
 
 // --- Messages --------------------------------------------------------------------------------
 
-void TWin32FormView::OnCommand(int id, int code) {
-  if (code != BN_CLICKED || !form_) return;
+void TWin32FormView::OnCommand(int id, int code, HWND control) {
+  // A disabled button takes no click from the user; one sent to it (Wine's BM_CLICK clicks it
+  // anyway) is ignored too.
+  if (code != BN_CLICKED || !form_ || !control || !IsWindowEnabled(control)) return;
   switch (id) {
     case idBtnOpen:
       form_->btnOpenClick();
@@ -534,6 +540,7 @@ void TWin32FormView::LayoutPreview() {
   GetClientRect(preview_, &client);
   SetWindowPos(previewText_, nullptr, 0, 0, client.right, client.bottom,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  FitPreviewScrollBars();
 }
 
 void TWin32FormView::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
@@ -544,14 +551,55 @@ void TWin32FormView::ShowPreview(const std::string& title, const std::vector<std
     if (i > 0) text += "\r\n";
     text += lines[i];
   }
-  SetWindowTextW(previewText_, WideFromUtf8(text).c_str());
+  const std::wstring wide = WideFromUtf8(text);
+  SetWindowTextW(previewText_, wide.c_str());
+  previewLines_ = lines.size();
+  previewWidest_ = 0;
+  for (std::size_t start = 0; start <= wide.size();) {
+    const std::size_t end = std::min(wide.find(L"\r\n", start), wide.size());
+    previewWidest_ = std::max(previewWidest_, end - start);
+    start = end + 2;
+  }
+  FitPreviewScrollBars();
   ShowWindow(preview_, IsIconic(preview_) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(preview_);
   BringWindowToTop(preview_);
 }
 
 void TWin32FormView::ClearPreview() {
-  if (previewText_) SetWindowTextW(previewText_, L"");
+  if (!previewText_) return;
+  SetWindowTextW(previewText_, L"");
+  previewLines_ = 0;
+  previewWidest_ = 0;
+  FitPreviewScrollBars();
+}
+
+void TWin32FormView::FitPreviewScrollBars() {
+  // The edit control keeps a scroll bar shown, only disabled, when the text fits; the preview
+  // shows each bar only while the text needs it. Its lines are of one fixed-pitch font.
+  HDC context = GetDC(previewText_);
+  const HGDIOBJ previous = SelectObject(context, fixedFont_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context, &metrics);
+  SelectObject(context, previous);
+  ReleaseDC(previewText_, context);
+
+  RECT frame;
+  GetWindowRect(previewText_, &frame);
+  const LRESULT margins = SendMessageW(previewText_, EM_GETMARGINS, 0, 0);
+  const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
+  const int width = frame.right - frame.left - edges - LOWORD(margins) - HIWORD(margins);
+  const int height = frame.bottom - frame.top - edges;
+  const long long textWidth = static_cast<long long>(previewWidest_) * metrics.tmAveCharWidth;
+  const long long textHeight = static_cast<long long>(previewLines_) * metrics.tmHeight;
+  bool vertical = false;
+  bool horizontal = false;
+  for (int pass = 0; pass < 2; ++pass) {  // each bar takes room from the other direction
+    vertical = textHeight > height - (horizontal ? SystemMetric(SM_CYHSCROLL, dpi_) : 0);
+    horizontal = textWidth > width - (vertical ? SystemMetric(SM_CXVSCROLL, dpi_) : 0);
+  }
+  ShowScrollBar(previewText_, SB_VERT, vertical);
+  ShowScrollBar(previewText_, SB_HORZ, horizontal);
 }
 
 void TWin32FormView::SetBusy(bool busy) {

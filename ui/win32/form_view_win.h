@@ -67,7 +67,7 @@ class TWin32FormView final : public TFormView {
   void MakeFonts();
   void Layout();
   void PlaceInWorkArea();
-  void OnCommand(int id, int code);
+  void OnCommand(int id, int code, HWND control);
   LRESULT OnNotify(const NMHDR& header);
   void OnActivate(bool active);
   void OnDpiChanged(UINT dpi, const RECT& suggested);
@@ -78,6 +78,7 @@ class TWin32FormView final : public TFormView {
   void CopySelectedLines();
   void MakePreview();
   void LayoutPreview();
+  void FitPreviewScrollBars();
 
   TDialogs& errors_;
   bool endsProgram_;
@@ -86,6 +87,8 @@ class TWin32FormView final : public TFormView {
   std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
   HWND preview_ = nullptr;
   HWND previewText_ = nullptr;
+  std::size_t previewLines_ = 0;   // of the preview's text
+  std::size_t previewWidest_ = 0;  // characters in its longest line
   HWND lastFocus_ = nullptr;
   UINT dpi_ = kDesignDpi;
   HFONT uiFont_ = nullptr;

@@ -14,6 +14,8 @@
 //                               box, OK, and waits until the dialog has closed
 //   message TITLE               prints the text of the message box owned by the window, presses
 //                               OK and waits until the box has closed
+//   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
+//                               text (to see what a step failed on)
 //   move TITLE X Y              moves the window
 //   close TITLE                 asks the window to close
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
@@ -38,7 +40,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kTimeOut = std::chrono::seconds(120);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kFileNameBox = 1148;   // the common file dialog's file-name combo box
+constexpr int kFileNameBox = 1148;   // the common file dialog's file-name box
 constexpr int kMessageText = 0xFFFF;  // the static text of a message box
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
@@ -60,9 +62,26 @@ HWND WaitFor(const std::function<HWND()>& found, const std::string& what) {
   Fail("timed out waiting for " + what);
 }
 
-std::wstring TextOf(HWND window) {
+// The title of a top-level window, as the system keeps it: read without waiting for a busy
+// program.
+std::wstring TitleOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The text of a control, asked of the control itself (GetWindowText does not ask controls of
+// another process).
+std::wstring TextOf(HWND control) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length)) {
+    Fail("a control does not answer");
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 10000, &copied);
+  text.resize(copied);
   return text;
 }
 
@@ -74,7 +93,7 @@ HWND VisibleTopLevel(const std::wstring& title) {
   EnumWindows(
       [](HWND window, LPARAM parameter) -> BOOL {
         auto* s = reinterpret_cast<TSearch*>(parameter);
-        if (IsWindowVisible(window) && TextOf(window) == *s->title) {
+        if (IsWindowVisible(window) && TitleOf(window) == *s->title) {
           s->found = window;
           return FALSE;
         }
@@ -88,16 +107,23 @@ HWND Window(const std::wstring& title) {
   return WaitFor([&] { return VisibleTopLevel(title); }, "window " + Utf8FromWide(title));
 }
 
-HWND Descendant(HWND parent, int id) {
+// The first control with this id inside `parent` (and of this window class, when given: in the
+// file dialog the file-name box, its combo box and its edit field all have id 1148, and the file
+// list has the id of the OK button).
+HWND Descendant(HWND parent, int id, const wchar_t* windowClass = nullptr) {
   struct TSearch {
     int id;
+    const wchar_t* windowClass;
     HWND found;
-  } search{id, nullptr};
+  } search{id, windowClass, nullptr};
   EnumChildWindows(
       parent,
       [](HWND window, LPARAM parameter) -> BOOL {
         auto* s = reinterpret_cast<TSearch*>(parameter);
-        if (GetDlgCtrlID(window) == s->id) {
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        if (GetDlgCtrlID(window) == s->id &&
+            (!s->windowClass || _wcsicmp(className, s->windowClass) == 0)) {
           s->found = window;
           return FALSE;
         }
@@ -135,12 +161,12 @@ void WaitClosed(HWND dialog) {
           "a dialog to close");
 }
 
-void PressOk(HWND dialog) { PostMessageW(Descendant(dialog, IDOK), BM_CLICK, 0, 0); }
+void PressOk(HWND dialog) { PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0); }
 
 // Puts the path into the file dialog of `owner` and presses OK; the dialog is left closing.
 HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
   HWND dialog = WaitFor([&] { return OwnedDialog(owner); }, "the file dialog");
-  HWND nameBox = Descendant(dialog, kFileNameBox);
+  HWND nameBox = Descendant(dialog, kFileNameBox, L"Edit");
   // The dialog fills its boxes after it appears: set the name until it holds.
   WaitFor(
       [&] {
@@ -183,6 +209,19 @@ int Run(int count, wchar_t** arguments) {
     Print(Utf8FromWide(TextOf(Descendant(box, kMessageText))));
     PressOk(box);
     WaitClosed(box);
+  } else if (step == L"dump-dialog") {
+    HWND owner = Window(title);
+    HWND dialog = WaitFor([&] { return OwnedDialog(owner); }, "a dialog");
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM) -> BOOL {
+          wchar_t className[64] = {};
+          GetClassNameW(child, className, 64);
+          Print(std::to_string(GetDlgCtrlID(child)) + " " + Utf8FromWide(className) + " «" +
+                Utf8FromWide(TextOf(child)) + "»");
+          return TRUE;
+        },
+        0);
   } else if (step == L"move") {
     SetWindowPos(Window(title), nullptr, number(3), number(4), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
