@@ -1,9 +1,13 @@
 // Trevalo's window program: builds the application, the Qt main window and the workflow over it,
-// runs the event loop until the main window is closed.
+// opens the file given as the first argument if any, and runs the event loop until the main
+// window is closed.
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_text.h"
 #include "workflow/form1.h"
 #include "ui/qt_translations.h"
 
@@ -16,5 +20,12 @@ int main(int argc, char* argv[]) {
   trevalo::TMainWindow window(dialogs);
   trevalo::TForm1 Form1(dialogs, window);
   window.show();
+  // A file given at start ("Open with" in a file manager) opens in the shown window as one chosen
+  // in the open dialog would, with its full path; further arguments are ignored.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    const std::string path = trevalo::NativePath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    QTimer::singleShot(0, &window, [&Form1, path] { Form1.OpenFile(path); });
+  }
   return QApplication::exec();
 }

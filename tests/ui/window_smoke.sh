@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real program on an X server of its own (Xvfb), waits for the main window titled
-# with the version, takes a screenshot of the screen and ends the program.
-# Usage: window_smoke.sh TREVALO-BINARY EXPECTED-TITLE SCREENSHOT.xwd
+# Starts the real program on an X server of its own (Xvfb), waits for a window of the expected
+# title (the main window's, or the preview's when a file is given), takes a screenshot of the
+# screen and ends the program.
+# Usage: window_smoke.sh TREVALO-BINARY EXPECTED-TITLE SCREENSHOT.xwd [ARGUMENT...]
 set -euo pipefail
 binary=$1 title=$2 shot=$3
 
@@ -10,8 +11,9 @@ if [ -z "${TREVALO_SMOKE_DISPLAY:-}" ]; then
 fi
 # The widget tests run offscreen; this one wants the real X server.
 unset QT_QPA_PLATFORM
+shift 3
 
-"$binary" &
+"$binary" "$@" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

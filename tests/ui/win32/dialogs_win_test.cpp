@@ -1,0 +1,171 @@
+// The real dialogs of the Win32 window under Wine: each is answered from a timer that runs inside
+// its modal loop, finds it among the windows owned by the main window, reads it and closes it.
+#include "ui/win32/dialogs_win.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/wide_text_win.h"
+#include "ui/win32/form_view_win.h"
+#include "workflow/form1.h"
+
+namespace trevalo::win {
+namespace {
+
+constexpr int kMessageText = 0xFFFF;  // a message box's text
+constexpr int kFilterBox = 1136;      // a file dialog's filter list
+
+std::string Text(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
+// Whether the box shows an icon (the ids of its parts differ between Windows and Wine).
+bool HasIcon(HWND box) {
+  bool found = false;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM parameter) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (IsWindowVisible(child) && _wcsicmp(name, L"Static") == 0 &&
+            (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+          *reinterpret_cast<bool*>(parameter) = true;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND OwnedDialog(HWND owner) {
+  struct TSearch {
+    HWND owner, found;
+  } search{owner, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == s->owner &&
+            std::wstring(name) == L"#32770") {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Runs `show`, which opens a modal dialog owned by `owner`; `answer` is called with the dialog
+// once it is visible and must close it. Fails when no dialog shows within 30 s.
+void AnswerDialog(HWND owner, const std::function<void()>& show,
+                  const std::function<void(HWND)>& answer) {
+  static HWND owner_;
+  static const std::function<void(HWND)>* answer_;
+  static std::chrono::steady_clock::time_point deadline_;
+  owner_ = owner;
+  answer_ = &answer;
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR id, DWORD) {
+    if (HWND dialog = OwnedDialog(owner_)) {
+      KillTimer(nullptr, id);
+      (*answer_)(dialog);
+    } else if (std::chrono::steady_clock::now() > deadline_) {
+      KillTimer(nullptr, id);
+      ADD_FAILURE() << "no dialog showed";
+    }
+  });
+  show();
+  KillTimer(nullptr, timer);
+}
+
+class DialogsWinTest : public testing::Test {
+ protected:
+  DialogsWinTest() {
+    dialogs.SetOwner(view.Window());
+    view.Show(SW_SHOWNOACTIVATE);
+  }
+
+  TWin32Dialogs dialogs;
+  TWin32FormView view{dialogs, false};
+  TForm1 form{dialogs, view};
+};
+
+TEST_F(DialogsWinTest, MessagesAreTitledTrevaloAndOnlyErrorsCarryAnIcon) {
+  struct TSeen {
+    std::string title, text;
+    bool icon = false;
+  };
+  const auto seenBy = [&](const std::function<void()>& show) {
+    TSeen seen;
+    AnswerDialog(view.Window(), show, [&](HWND box) {
+      seen.title = Text(box);
+      seen.text = Text(GetDlgItem(box, kMessageText));
+      seen.icon = HasIcon(box);
+      PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    });
+    return seen;
+  };
+
+  const TSeen about = seenBy([&] { SendMessageW(view.Control(idBtnAbout), BM_CLICK, 0, 0); });
+  EXPECT_EQ(about.title, "Trevalo");
+  EXPECT_EQ(about.text.rfind("Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, "
+                             "версия 2.2\r\n", 0), 0u) << about.text;
+  EXPECT_FALSE(about.icon);
+
+  // <b> stays as typed: a message box knows no rich text.
+  const TSeen error = seenBy([&] { dialogs.ShowError("Stream <b>write</b> error"); });
+  EXPECT_EQ(error.title, "Trevalo");
+  EXPECT_EQ(error.text, "Stream <b>write</b> error");
+  EXPECT_TRUE(error.icon);  // the only icon a message of ours can have
+}
+
+TEST_F(DialogsWinTest, WhileAMessageIsOpenThePreviewTakesNoInput) {
+  view.ShowPreview("Выходной файл — a.idx", {"1", "P1 1.000 2.000 3.000"});
+  bool previewEnabled = true;
+  AnswerDialog(view.Window(), [&] { dialogs.ShowMessage("x"); }, [&](HWND box) {
+    previewEnabled = IsWindowEnabled(view.Preview());
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  });
+  EXPECT_FALSE(previewEnabled);
+  EXPECT_TRUE(IsWindowEnabled(view.Preview()));
+}
+
+TEST_F(DialogsWinTest, TheOpenDialogOffersTheFiltersAndCancelChangesNothing) {
+  std::vector<std::string> filters;
+  LRESULT selected = -1;
+  AnswerDialog(view.Window(), [&] { SendMessageW(view.Control(idBtnOpen), BM_CLICK, 0, 0); },
+               [&](HWND dialog) {
+                 const HWND box = GetDlgItem(dialog, kFilterBox);
+                 for (LRESULT i = 0; i < SendMessageW(box, CB_GETCOUNT, 0, 0); ++i) {
+                   wchar_t item[128] = {};
+                   SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+                   filters.push_back(Utf8FromWide(item));
+                 }
+                 selected = SendMessageW(box, CB_GETCURSEL, 0, 0);
+                 PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+               });
+  EXPECT_EQ(filters, (std::vector<std::string>{"Файлы данных", "Все файлы"}));
+  EXPECT_EQ(selected, 0);
+  EXPECT_EQ(form.FileName(), "");
+  EXPECT_EQ(Text(view.Control(idLabel1)), "  Файл не выбран");
+}
+
+TEST(DialogFilterTest, SplitsEntriesAtBarsAndEndsWithTwoNuls) {
+  EXPECT_EQ(DialogFilter("Текстовый файл|*.txt|CSV (Excel)|*.csv"),
+            std::wstring(L"Текстовый файл\0*.txt\0CSV (Excel)\0*.csv\0\0", 40));
+}
+
+}  // namespace
+}  // namespace trevalo::win

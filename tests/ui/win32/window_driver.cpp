@@ -1,0 +1,261 @@
+// trevalo-driver.exe: drives and reads trevalo.exe from inside the same Wine session with Win32
+// messages, one step per run, for the end-to-end test, the screenshot and the benchmark. Typing
+// through the X server would drop Cyrillic letters; messages carry any text. Every wait polls
+// with a generous time-out and fails the step when it runs out.
+//
+// Usage: trevalo-driver STEP ARGS...   (texts are UTF-8; windows are named by their exact title)
+//   wait TITLE                  until a visible top-level window has the title
+//   gone TITLE                  until no visible top-level window has the title
+//   click TITLE ID              posts a click to the control ID inside the window
+//   text TITLE ID               prints the control's text
+//   count TITLE ID              prints the number of items of the list view ID
+//   enabled TITLE ID            prints 1 when the control is enabled, else 0
+//   file-dialog TITLE PATH      in the file dialog owned by the window: PATH into the file-name
+//                               box, OK, and waits until the dialog has closed
+//   message TITLE               prints the text of the message box owned by the window, presses
+//                               OK and waits until the box has closed
+//   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
+//                               text (to see what a step failed on)
+//   move TITLE X Y              moves the window
+//   close TITLE                 asks the window to close
+//   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
+//                               and TITLE answers messages again; prints the milliseconds from
+//                               pressing OK
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/wide_text_win.h"
+
+namespace {
+
+using trevalo::win::Utf8FromWide;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kTimeOut = std::chrono::seconds(120);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr int kFileNameBox = 1148;   // the common file dialog's file-name box
+constexpr int kMessageText = 0xFFFF;  // the static text of a message box
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+void Print(const std::string& text) {
+  const std::string line = text + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+            &written, nullptr);
+}
+
+// Polls `found` until it gives a window; fails with `what` after the time-out.
+HWND WaitFor(const std::function<HWND()>& found, const std::string& what) {
+  const auto end = Clock::now() + kTimeOut;
+  while (Clock::now() < end) {
+    if (HWND window = found()) return window;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  Fail("timed out waiting for " + what);
+}
+
+// The title of a top-level window, as the system keeps it: read without waiting for a busy
+// program.
+std::wstring TitleOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The text of a control, asked of the control itself (GetWindowText does not ask controls of
+// another process).
+std::wstring TextOf(HWND control) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length)) {
+    Fail("a control does not answer");
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 10000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+HWND VisibleTopLevel(const std::wstring& title) {
+  struct TSearch {
+    const std::wstring* title;
+    HWND found;
+  } search{&title, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        if (IsWindowVisible(window) && TitleOf(window) == *s->title) {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Window(const std::wstring& title) {
+  return WaitFor([&] { return VisibleTopLevel(title); }, "window " + Utf8FromWide(title));
+}
+
+// The first control with this id inside `parent` (and of this window class, when given: in the
+// file dialog the file-name box, its combo box and its edit field all have id 1148, and the file
+// list has the id of the OK button).
+HWND Descendant(HWND parent, int id, const wchar_t* windowClass = nullptr) {
+  struct TSearch {
+    int id;
+    const wchar_t* windowClass;
+    HWND found;
+  } search{id, windowClass, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        if (GetDlgCtrlID(window) == s->id &&
+            (!s->windowClass || _wcsicmp(className, s->windowClass) == 0)) {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  if (!search.found) Fail("no control " + std::to_string(id));
+  return search.found;
+}
+
+// A visible dialog box (window class #32770) owned by `owner`.
+HWND OwnedDialog(HWND owner) {
+  struct TSearch {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == s->owner &&
+            std::wstring(className) == L"#32770") {
+          s->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void WaitClosed(HWND dialog) {
+  WaitFor([&] { return (!IsWindow(dialog) || !IsWindowVisible(dialog)) ? dialog : nullptr; },
+          "a dialog to close");
+}
+
+void PressOk(HWND dialog) { PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0); }
+
+// Puts the path into the file dialog of `owner` and presses OK; the dialog is left closing.
+HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
+  HWND dialog = WaitFor([&] { return OwnedDialog(owner); }, "the file dialog");
+  HWND nameBox = Descendant(dialog, kFileNameBox, L"Edit");
+  // The dialog fills its boxes after it appears: set the name until it holds.
+  WaitFor(
+      [&] {
+        SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        return TextOf(nameBox) == path ? nameBox : nullptr;
+      },
+      "the file-name box to take the path");
+  PressOk(dialog);
+  return dialog;
+}
+
+int Run(int count, wchar_t** arguments) {
+  if (count < 3) Fail("usage: trevalo-driver STEP TITLE ...");
+  const std::wstring step = arguments[1];
+  const std::wstring title = arguments[2];
+  const auto argument = [&](int index) -> std::wstring {
+    if (index >= count) Fail("missing argument for " + Utf8FromWide(step));
+    return arguments[index];
+  };
+  const auto number = [&](int index) { return std::stoi(argument(index)); };
+
+  if (step == L"wait") {
+    Window(title);
+  } else if (step == L"gone") {
+    WaitFor([&] { return VisibleTopLevel(title) ? nullptr : GetDesktopWindow(); },
+            "window " + Utf8FromWide(title) + " to go");
+  } else if (step == L"click") {
+    PostMessageW(Descendant(Window(title), number(3)), BM_CLICK, 0, 0);
+  } else if (step == L"text") {
+    Print(Utf8FromWide(TextOf(Descendant(Window(title), number(3)))));
+  } else if (step == L"count") {
+    Print(std::to_string(SendMessageW(Descendant(Window(title), number(3)), 0x1004 /*LVM_GETITEMCOUNT*/, 0, 0)));
+  } else if (step == L"enabled") {
+    Print(IsWindowEnabled(Descendant(Window(title), number(3))) ? "1" : "0");
+  } else if (step == L"file-dialog") {
+    WaitClosed(AnswerFileDialog(Window(title), argument(3)));
+  } else if (step == L"message") {
+    HWND owner = Window(title);
+    HWND box = WaitFor([&] { return OwnedDialog(owner); }, "a message box");
+    Print(Utf8FromWide(TextOf(Descendant(box, kMessageText))));
+    PressOk(box);
+    WaitClosed(box);
+  } else if (step == L"dump-dialog") {
+    HWND owner = Window(title);
+    HWND dialog = WaitFor([&] { return OwnedDialog(owner); }, "a dialog");
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM) -> BOOL {
+          wchar_t className[64] = {};
+          GetClassNameW(child, className, 64);
+          Print(std::to_string(GetDlgCtrlID(child)) + " " + Utf8FromWide(className) + " «" +
+                Utf8FromWide(TextOf(child)) + "»");
+          return TRUE;
+        },
+        0);
+  } else if (step == L"move") {
+    SetWindowPos(Window(title), nullptr, number(3), number(4), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (step == L"close") {
+    PostMessageW(Window(title), WM_CLOSE, 0, 0);
+  } else if (step == L"timed-open") {
+    HWND owner = Window(title);
+    const std::wstring done = argument(4);
+    HWND dialog = AnswerFileDialog(owner, argument(3));
+    const auto start = Clock::now();
+    WaitClosed(dialog);
+    WaitFor([&] { return VisibleTopLevel(done); }, "window " + Utf8FromWide(done));
+    DWORD_PTR ignored = 0;
+    WaitFor(
+        [&] {
+          return SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &ignored) ? owner
+                                                                                          : nullptr;
+        },
+        "the window to answer");
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    Print(std::to_string(elapsed.count()));
+  } else {
+    Fail("unknown step " + Utf8FromWide(step));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int count, wchar_t** arguments) {
+  try {
+    return Run(count, arguments);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trevalo-driver: %s\n", error.what());
+    return 1;
+  }
+}

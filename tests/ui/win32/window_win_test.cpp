@@ -1,0 +1,286 @@
+// The real Win32 window under Wine, driven through its controls (BM_CLICK, keys, a dropped file)
+// with scripted dialogs: its design, focus order, file view, preview window and clipboard.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/wide_text_win.h"
+#include "tests/windows/temp_folder_win.h"
+#include "tests/workflow/scripted_dialogs.h"
+#include "ui/win32/dpi_win.h"
+#include "ui/win32/form_view_win.h"
+#include "workflow/form1.h"
+
+namespace trevalo::win {
+namespace {
+
+// Three MEAS points, a FIX point, and a tab inside a line.
+constexpr char kSurvey[] =
+    "DATABASE\r\n"
+    "POINTS(PointID, East, North, Elevation, CLASS)\r\n"
+    "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n"
+    "\"P2\", 701.5, 301.125, 13.25, MEAS;\r\n"
+    "\"F1\", 702.5, 302.125, 14.25, FIX;\r\n"
+    "\"P3\", 703.5, 303.125, 15.25, MEAS;\r\n"
+    "END DATABASE\r\n";
+constexpr int kSurveyLines = 7;
+
+std::string Text(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
+// The place of a child window in its parent's client area.
+RECT PlaceInParent(HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+std::string ItemText(HWND list, int item) {
+  wchar_t buffer[512] = {};
+  ListView_GetItemText(list, item, 0, buffer, 512);
+  return Utf8FromWide(buffer);
+}
+
+class WindowWinTest : public testing::Test {
+ protected:
+  WindowWinTest() { view.Show(SW_SHOWNOACTIVATE); }
+
+  HWND Part(TControlId id) const { return view.Control(id); }
+  void Click(TControlId id) { SendMessageW(Part(id), BM_CLICK, 0, 0); }
+
+  std::string WriteSurvey(const std::string& name) {
+    const std::string path = temp / name;
+    std::ofstream(testing_support::PathOf(path), std::ios::binary) << kSurvey;
+    return path;
+  }
+  std::string OpenSurvey(const std::string& name = "съёмка.idx") {
+    const std::string path = WriteSurvey(name);
+    dialogs.openAnswers.push_back(path);
+    Click(idBtnOpen);
+    return path;
+  }
+
+  testing_support::TCyrillicTempFolder temp;
+  TScriptedDialogs dialogs;
+  TWin32FormView view{dialogs, false};
+  TForm1 form{dialogs, view};
+};
+
+TEST_F(WindowWinTest, StartsWithTheDesignAt96Dpi) {
+  ASSERT_EQ(WindowDpi(view.Window()), 96u) << "the places below are those at 96 DPI";
+  EXPECT_EQ(Text(view.Window()), "Trevalo — версия 2.2");
+  RECT client;
+  GetClientRect(view.Window(), &client);
+  EXPECT_EQ(client.right, 967);
+  EXPECT_EQ(client.bottom, 628);
+
+  struct TExpected {
+    TControlId id;
+    const char* text;
+    RECT place;  // in the parent's client area: left, top, right, bottom
+    bool enabled;
+    bool checked;
+  };
+  const TExpected parts[] = {
+      {idLabel1, "  Файл не выбран", {0, 0, 967, 22}, true, false},
+      {idMemo1, "", {0, 22, 967, 592}, true, false},
+      {idPanel1, "", {0, 584, 967, 628}, true, false},
+      {idBtnOpen, "Открыть файл...", {8, 16, 138, 41}, true, false},
+      {idBtnSaveTxt, "Сохранить в *.txt", {144, 16, 274, 41}, false, false},
+      {idBtnSaveCsv, "Сохранить в *.csv", {280, 16, 410, 41}, false, false},
+      {idBtnNext, "Другой файл...", {416, 16, 546, 41}, false, false},
+      {idBtnAbout, "About", {888, 16, 963, 41}, true, false},
+      {idChkExportMEAS, "Экспорт MEAS", {592, 22, 689, 41}, true, true},
+      {idChkExportFIX, "Экспорт FIX", {704, 22, 786, 41}, true, false},
+  };
+  for (const TExpected& part : parts) {
+    SCOPED_TRACE(part.text);
+    const HWND control = Part(part.id);
+    EXPECT_EQ(Text(control), part.text);
+    const RECT place = PlaceInParent(control);
+    EXPECT_EQ(place.left, part.place.left);
+    EXPECT_EQ(place.top, part.place.top);
+    EXPECT_EQ(place.right, part.place.right);
+    EXPECT_EQ(place.bottom, part.place.bottom);
+    EXPECT_EQ(IsWindowEnabled(control) != 0, part.enabled);
+    EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED, part.checked);
+  }
+  EXPECT_EQ(GetParent(Part(idBtnOpen)), Part(idPanel1));
+  EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), 0);
+  EXPECT_NE(GetWindowLongW(Part(idMemo1), GWL_STYLE) & LVS_OWNERDATA, 0);
+}
+
+TEST_F(WindowWinTest, TabFollowsTheDesignedFocusOrder) {
+  for (TFormButton button : {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
+    view.SetEnabled(button, true);
+  const TControlId order[] = {idMemo1,   idBtnOpen,  idBtnSaveTxt,    idBtnSaveCsv, idBtnNext,
+                              idBtnAbout, idChkExportMEAS, idChkExportFIX, idMemo1};
+  HWND at = Part(idMemo1);
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    at = GetNextDlgTabItem(view.Window(), at, FALSE);
+    EXPECT_EQ(GetDlgCtrlID(at), order[i]) << "step " << i;
+  }
+}
+
+TEST_F(WindowWinTest, DisabledSaveButtonsIgnoreClicks) {
+  Click(idBtnSaveTxt);
+  Click(idBtnSaveCsv);
+  Click(idBtnNext);
+  EXPECT_TRUE(dialogs.saveShown.empty());
+  EXPECT_TRUE(dialogs.openShown.empty());
+}
+
+TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
+  const std::string path = OpenSurvey();
+
+  const HWND memo = Part(idMemo1);
+  EXPECT_EQ(ListView_GetItemCount(memo), kSurveyLines);
+  EXPECT_EQ(ItemText(memo, 0), "DATABASE");
+  // A list view draws no tab: the view expands it; the line itself keeps it.
+  EXPECT_EQ(ItemText(memo, 2), "\"P1\",   700.5,  300.125,        12.25,  MEAS;");
+  EXPECT_EQ(Text(Part(idLabel1)), "Файл: " + path + "   (подготовлено строк данных: 3)");
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_TRUE(IsWindowEnabled(Part(id)));
+
+  const HWND preview = view.Preview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(IsWindowVisible(preview));
+  EXPECT_EQ(GetWindow(preview, GW_OWNER), view.Window());
+  EXPECT_EQ(Text(preview), "Выходной файл — съёмка.idx");
+  RECT client;
+  GetClientRect(preview, &client);
+  EXPECT_EQ(client.right, 720);
+  EXPECT_EQ(client.bottom, 480);
+  RECT frame;
+  GetWindowRect(preview, &frame);
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  EXPECT_NEAR(frame.left + frame.right, area.left + area.right, 1) << "centred across";
+  EXPECT_NEAR(frame.top + frame.bottom, area.top + area.bottom, 1) << "centred down";
+
+  const HWND text = view.PreviewText();
+  EXPECT_NE(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, 0);
+  EXPECT_EQ(GetWindowLongW(text, GWL_STYLE) & (ES_AUTOHSCROLL | ES_AUTOVSCROLL),
+            ES_AUTOHSCROLL | ES_AUTOVSCROLL) << "no wrap";
+  EXPECT_EQ(Text(text), "3\r\nP1 300.125 700.500 12.250\r\nP2 301.125 701.500 13.250\r\n"
+                        "P3 303.125 703.500 15.250");
+}
+
+TEST_F(WindowWinTest, ClosingThePreviewHidesItUntilTheNextList) {
+  OpenSurvey();
+  const HWND preview = view.Preview();
+  SendMessageW(preview, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(preview));
+  EXPECT_FALSE(IsWindowVisible(preview));
+
+  OpenSurvey("второй.idx");
+  EXPECT_EQ(view.Preview(), preview);
+  EXPECT_TRUE(IsWindowVisible(preview));
+  EXPECT_EQ(Text(preview), "Выходной файл — второй.idx");
+}
+
+TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
+  OpenSurvey();
+  dialogs.openAnswers.push_back(std::nullopt);
+  Click(idBtnNext);
+
+  EXPECT_EQ(Text(Part(idLabel1)), "Файл не выбран");
+  EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), 0);
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_FALSE(IsWindowEnabled(Part(id)));
+  EXPECT_EQ(Text(view.PreviewText()), "");
+  EXPECT_EQ(Text(view.Preview()), "Выходной файл — съёмка.idx");
+  EXPECT_TRUE(IsWindowVisible(view.Preview()));
+}
+
+TEST_F(WindowWinTest, SaveButtonsWriteTheChosenFiles) {
+  OpenSurvey();
+  dialogs.saveAnswers = {temp / "вывод.txt", temp / "вывод.csv"};
+  Click(idBtnSaveTxt);
+  Click(idBtnSaveCsv);
+  ASSERT_EQ(dialogs.saveShown.size(), 2u);
+  EXPECT_EQ(dialogs.saveShown[0].fileName, "съёмка.txt");
+  EXPECT_EQ(dialogs.saveShown[1].fileName, "съёмка.csv");
+  EXPECT_TRUE(std::filesystem::exists(testing_support::PathOf(temp / "вывод.txt")));
+  EXPECT_TRUE(std::filesystem::exists(testing_support::PathOf(temp / "вывод.csv")));
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(WindowWinTest, CtrlCCopiesTheSelectedLinesWhole) {
+  OpenSurvey();
+  const HWND memo = Part(idMemo1);
+  ListView_SetItemState(memo, 3, LVIS_SELECTED, LVIS_SELECTED);
+  ListView_SetItemState(memo, 2, LVIS_SELECTED, LVIS_SELECTED);
+
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  BYTE pressed[256];
+  std::memcpy(pressed, keys, sizeof keys);
+  pressed[VK_CONTROL] = 0x80;
+  SetKeyboardState(pressed);
+  SendMessageW(memo, WM_KEYDOWN, 'C', 0);
+  SetKeyboardState(keys);
+
+  ASSERT_TRUE(OpenClipboard(view.Window()));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const std::string copied =
+      data ? Utf8FromWide(static_cast<const wchar_t*>(GlobalLock(data))) : std::string("(none)");
+  if (data) GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied, "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n\"P2\", 701.5, 301.125, 13.25, MEAS;");
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// An HDROP as the shell makes it for a drop of these files.
+HDROP DropOf(const std::vector<std::string>& paths) {
+  std::wstring names;
+  for (const std::string& path : paths) names += WideFromUtf8(path) + L'\0';
+  names += L'\0';
+  const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(),
+              names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralAreNot) {
+  const std::string first = WriteSurvey("первый.idx");
+  const std::string second = WriteSurvey("второй.idx");
+  SendMessageW(view.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({first, second})), 0);
+  EXPECT_EQ(Text(Part(idLabel1)), "  Файл не выбран");
+
+  SendMessageW(view.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({first})), 0);
+  EXPECT_EQ(form.FileName(), first);
+  EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), kSurveyLines);
+  EXPECT_TRUE(dialogs.openShown.empty());
+}
+
+TEST_F(WindowWinTest, RegionalSettingsAreReadAgainWhenTheSystemAnnouncesThem) {
+  wchar_t saved[16] = {};
+  ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 16), 0);
+  const wchar_t* other = std::wstring(saved) == L"." ? L"," : L".";
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, other));
+  SendMessageW(view.Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  OpenSurvey();
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+
+  ASSERT_GE(form.CsvLines().size(), 2u);
+  EXPECT_EQ(form.CsvLines()[1], std::string("P1;300") + Utf8FromWide(other) + "125;700" +
+                                    Utf8FromWide(other) + "500;12" + Utf8FromWide(other) + "250");
+}
+
+}  // namespace
+}  // namespace trevalo::win

@@ -1,0 +1,110 @@
+#include "ui/win32/dialogs_win.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "platform/wide_text_win.h"
+
+namespace trevalo::win {
+
+namespace {
+
+// The longest path the dialogs return (the extended length limit).
+constexpr DWORD kPathBufferLength = 32768;
+
+// While a dialog owned by the main window is open, the other top-level windows of the program
+// (the preview) take no input either; the dialog itself disables its owner.
+class TModalScope {
+ public:
+  explicit TModalScope(HWND owner) : owner_(owner) {
+    EnumThreadWindows(GetCurrentThreadId(), &TModalScope::Disable, reinterpret_cast<LPARAM>(this));
+  }
+  ~TModalScope() {
+    for (HWND window : disabled_) {
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+  }
+  TModalScope(const TModalScope&) = delete;
+  TModalScope& operator=(const TModalScope&) = delete;
+
+ private:
+  static BOOL CALLBACK Disable(HWND window, LPARAM self) {
+    auto* scope = reinterpret_cast<TModalScope*>(self);
+    if (window != scope->owner_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      scope->disabled_.push_back(window);
+    }
+    return TRUE;
+  }
+
+  HWND owner_;
+  std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
+std::wstring DialogFilter(const std::string& filter) {
+  std::wstring entries = WideFromUtf8(filter);
+  for (wchar_t& character : entries) {
+    if (character == L'|') character = L'\0';
+  }
+  entries.push_back(L'\0');
+  entries.push_back(L'\0');
+  return entries;
+}
+
+std::optional<std::string> TWin32Dialogs::ChooseFileToOpen(const TFileDialogSettings& settings) {
+  return ChooseFile(settings, false);
+}
+
+std::optional<std::string> TWin32Dialogs::ChooseFileToSave(const TFileDialogSettings& settings) {
+  return ChooseFile(settings, true);
+}
+
+std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& settings,
+                                                     bool save) {
+  const std::wstring filter = DialogFilter(settings.filter);
+  const std::wstring title = WideFromUtf8(settings.title);
+  const std::wstring initialDir = WideFromUtf8(settings.initialDir);
+  const std::wstring defaultExt = WideFromUtf8(settings.defaultExt);
+  std::wstring proposed = WideFromUtf8(settings.fileName);
+  std::vector<wchar_t> path(kPathBufferLength, L'\0');
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner_;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = static_cast<DWORD>(settings.filterIndex);
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = kPathBufferLength;
+  dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
+  dialog.Flags = OFN_EXPLORER | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+
+  TModalScope modal(owner_);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    proposed.copy(path.data(), std::min<std::size_t>(proposed.size(), kPathBufferLength - 1));
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    if (chosen) return Utf8FromWide(path.data());
+    // A proposed name the dialog refuses (a character a file name cannot hold) keeps the dialog
+    // from opening at all: offer it once more without the name.
+    if (CommDlgExtendedError() != FNERR_INVALIDFILENAME || proposed.empty()) break;
+    proposed.clear();
+    std::fill(path.begin(), path.end(), L'\0');
+  }
+  return {};
+}
+
+void TWin32Dialogs::ShowMessage(const std::string& text) {
+  TModalScope modal(owner_);
+  MessageBoxW(owner_, WideFromUtf8(text).c_str(), kMessageTitle, MB_OK);
+}
+
+void TWin32Dialogs::ShowError(const std::string& text) {
+  TModalScope modal(owner_);
+  MessageBoxW(owner_, WideFromUtf8(text).c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
+}
+
+}  // namespace trevalo::win

@@ -1,0 +1,610 @@
+#include "ui/win32/form_view_win.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/wide_text_win.h"
+#include "ui/win32/dpi_win.h"
+#include "ui/win32/shown_line.h"
+#include "workflow/form1.h"
+#include "workflow/guarded_call.h"
+
+namespace trevalo::win {
+
+namespace {
+
+constexpr DWORD kMainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kPreviewStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kPreviewTextStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE |
+                                    ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL;
+// The icon of trevalo.exe's resources; programs without it (the tests) get the system's.
+constexpr int kIconResource = 1;
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  if (GetClassInfoExW(Instance(), name, &windowClass)) return;
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = Instance();
+  windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(kIconResource));
+  if (!windowClass.hIcon) windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = name;
+  if (!RegisterClassExW(&windowClass)) throw std::runtime_error(SystemErrorText(GetLastError()));
+}
+
+HWND CreateOrThrow(DWORD exStyle, const wchar_t* windowClass, const std::wstring& text,
+                   DWORD style, RECT place, HWND parent, HMENU menuOrId, void* parameter) {
+  HWND window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, parent,
+                                menuOrId, Instance(), parameter);
+  if (!window) throw std::runtime_error(SystemErrorText(GetLastError()));
+  return window;
+}
+
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+// A frame of `width` x `height` at `left`, `top`, shrunk and moved so that it lies inside `area`.
+RECT PlaceInside(int left, int top, int width, int height, const RECT& area) {
+  width = std::min<int>(width, area.right - area.left);
+  height = std::min<int>(height, area.bottom - area.top);
+  left = std::max<int>(area.left, std::min<int>(left, area.right - width));
+  top = std::max<int>(area.top, std::min<int>(top, area.bottom - height));
+  return {left, top, left + width, top + height};
+}
+
+void SetFont(HWND window, HFONT font) {
+  if (window) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+HFONT CreateFontOrThrow(const LOGFONTW& font) {
+  HFONT handle = CreateFontIndirectW(&font);
+  if (!handle) throw std::runtime_error("Unable to create a font");
+  return handle;
+}
+
+// Puts `text` on the clipboard as Unicode text.
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) throw std::runtime_error(SystemErrorText(GetLastError()));
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(owner)) {
+    const DWORD error = GetLastError();
+    GlobalFree(memory);
+    throw std::runtime_error(SystemErrorText(error));
+  }
+  EmptyClipboard();
+  if (!SetClipboardData(CF_UNICODETEXT, memory)) {
+    const DWORD error = GetLastError();
+    GlobalFree(memory);
+    CloseClipboard();
+    throw std::runtime_error(SystemErrorText(error));
+  }
+  CloseClipboard();
+}
+
+}  // namespace
+
+TWin32FormView::TWin32FormView(TDialogs& errors, bool endsProgram)
+    : errors_(errors), endsProgram_(endsProgram) {
+  RegisterWindowClass(kMainClass, &TWin32FormView::MainProc);
+  RegisterWindowClass(kPanelClass, &TWin32FormView::PanelProc);
+  RegisterWindowClass(kPreviewClass, &TWin32FormView::PreviewProc);
+  // Made at the designed place first, so that its DPI is that of the monitor there.
+  const RECT place{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth,
+                   kDesignTop + kDesignClientHeight};
+  CreateOrThrow(0, kMainClass, WideFromUtf8(kDesignTitle), kMainStyle, place, nullptr, nullptr,
+                this);
+  try {
+    dpi_ = WindowDpi(window_);
+    MakeFonts();
+    CreateControls();
+    PlaceInWorkArea();
+    Layout();
+    DragAcceptFiles(window_, TRUE);
+  } catch (...) {
+    DestroyWindow(window_);
+    throw;
+  }
+}
+
+TWin32FormView::~TWin32FormView() {
+  form_ = nullptr;
+  if (window_) DestroyWindow(window_);
+  for (HFONT font : {uiFont_, labelFont_, fixedFont_}) {
+    if (font) DeleteObject(font);
+  }
+}
+
+HWND TWin32FormView::Control(TControlId id) const { return controls_[id - idLabel1]; }
+
+void TWin32FormView::CreateControls() {
+  for (const TControlDesign& part : MainWindowDesign()) {
+    const HWND parent = part.dock == TDock::panel ? Control(idPanel1) : window_;
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | part.style;
+    if (!part.enabled) style |= WS_DISABLED;
+    DWORD exStyle = 0;
+    if (part.id == idPanel1) exStyle = WS_EX_CONTROLPARENT;  // Tab goes on into its buttons
+    if (part.id == idMemo1) exStyle = WS_EX_CLIENTEDGE;
+    HWND control = CreateOrThrow(exStyle, part.windowClass, WideFromUtf8(part.caption), style, {},
+                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)),
+                                 nullptr);
+    controls_[part.id - idLabel1] = control;
+    SetFont(control, part.id == idLabel1 ? labelFont_ : part.id == idMemo1 ? fixedFont_ : uiFont_);
+    if (part.checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
+  }
+  const HWND memo = Control(idMemo1);
+  ListView_SetExtendedListViewStyle(memo, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  ListView_InsertColumn(memo, 0, &column);
+}
+
+void TWin32FormView::MakeFonts() {
+  const HFONT old[] = {uiFont_, labelFont_, fixedFont_};
+  const LOGFONTW message = MessageFont(dpi_);
+  uiFont_ = CreateFontOrThrow(message);
+
+  // The label's font: 13 pixels high at 96 DPI, variable pitch, draft quality, Russian letters,
+  // in the system's face.
+  LOGFONTW label{};
+  label.lfHeight = -Scale(13, dpi_);
+  label.lfWeight = FW_NORMAL;
+  label.lfCharSet = RUSSIAN_CHARSET;
+  label.lfQuality = DRAFT_QUALITY;
+  label.lfPitchAndFamily = VARIABLE_PITCH;
+  std::wcsncpy(label.lfFaceName, message.lfFaceName, LF_FACESIZE);
+  labelFont_ = CreateFontOrThrow(label);
+
+  LOGFONTW fixed{};
+  fixed.lfHeight = -MulDiv(10, static_cast<int>(dpi_), 72);
+  fixed.lfWeight = FW_NORMAL;
+  fixed.lfCharSet = DEFAULT_CHARSET;
+  fixed.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  std::wcsncpy(fixed.lfFaceName, L"Consolas", LF_FACESIZE);
+  fixedFont_ = CreateFontOrThrow(fixed);
+
+  for (const TControlDesign& part : MainWindowDesign()) {
+    SetFont(Control(part.id),
+            part.id == idLabel1 ? labelFont_ : part.id == idMemo1 ? fixedFont_ : uiFont_);
+  }
+  SetFont(previewText_, fixedFont_);
+  for (HFONT font : old) {
+    if (font) DeleteObject(font);
+  }
+}
+
+void TWin32FormView::PlaceInWorkArea() {
+  const RECT client{0, 0, Scale(kDesignClientWidth, dpi_), Scale(kDesignClientHeight, dpi_)};
+  const RECT frame = FrameAroundClient(client, kMainStyle, 0, dpi_);
+  const RECT place = PlaceInside(kDesignLeft, kDesignTop, frame.right - frame.left,
+                                 frame.bottom - frame.top, WorkAreaOf(window_));
+  SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32FormView::Layout() {
+  if (!Control(idChkExportFIX)) return;  // still being made
+  RECT client;
+  GetClientRect(window_, &client);
+  for (const TControlDesign& part : MainWindowDesign()) {
+    RECT place{Scale(part.left, dpi_), Scale(part.top, dpi_), 0, 0};
+    int width = Scale(part.width, dpi_);
+    const int height = Scale(part.height, dpi_);
+    if (part.dock == TDock::top || part.dock == TDock::bottom) {
+      place.left = 0;
+      place.top = part.dock == TDock::top ? 0 : client.bottom - height;
+      width = client.right;
+    }
+    SetWindowPos(Control(part.id), nullptr, place.left, place.top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // Memo1 keeps its place and size; where the panel lies over it, the panel is seen, so a short
+  // window keeps its buttons. The file view is clipped there rather than put under the panel,
+  // since the order of the windows is also the order of the keyboard focus.
+  const HWND memo = Control(idMemo1);
+  RECT memoPlace, panelPlace;
+  GetWindowRect(memo, &memoPlace);
+  GetWindowRect(Control(idPanel1), &panelPlace);
+  const int memoWidth = memoPlace.right - memoPlace.left;
+  const int seen = panelPlace.top - memoPlace.top;
+  if (seen < memoPlace.bottom - memoPlace.top) {
+    SetWindowRgn(memo, CreateRectRgn(0, 0, memoWidth, std::max(seen, 0)), TRUE);
+  } else {
+    SetWindowRgn(memo, nullptr, TRUE);
+  }
+  // One column as wide as the view beside its vertical scroll bar: lines are not wrapped, and a
+  // longer one is cut at the right edge.
+  const int column = memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) -
+                     SystemMetric(SM_CXVSCROLL, dpi_);
+  ListView_SetColumnWidth(memo, 0, std::max(column, 0));
+}
+
+void TWin32FormView::Show(int showCommand) {
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+  SetFocus(Control(idMemo1));
+}
+
+int TWin32FormView::RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab and the arrow keys move the focus between the controls as in a dialog.
+    if (window_ && IsDialogMessageW(window_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// --- The window procedures: each message to one small function -------------------------------
+
+LRESULT CALLBACK TWin32FormView::MainProc(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TWin32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  // No exception may pass through the system's code that called us.
+  LRESULT result = 0;
+  RunGuarded(self->errors_, [&] { result = self->HandleMain(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TWin32FormView::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = window_;
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
+    case WM_SETTINGCHANGE:
+      OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+      break;
+    case WM_SETCURSOR:
+      if (OnSetCursor()) return TRUE;
+      break;
+    case WM_DESTROY:
+      if (endsProgram_) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      controls_ = {};
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Panel1 passes its buttons' notifications on to the main window.
+LRESULT CALLBACK TWin32FormView::PanelProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_COMMAND || message == WM_NOTIFY) {
+    return SendMessageW(GetParent(window), message, wParam, lParam);
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWin32FormView::PreviewProc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->preview_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TWin32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  RunGuarded(self->errors_, [&] { result = self->HandlePreview(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TWin32FormView::HandlePreview(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = preview_;
+  switch (message) {
+    case WM_SIZE:
+      LayoutPreview();
+      return 0;
+    case WM_SETFOCUS:
+      if (previewText_) SetFocus(previewText_);
+      return 0;
+    case WM_CTLCOLORSTATIC:  // read-only, yet drawn as text to read, not as a disabled field
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+      SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_CLOSE:  // closing only hides it; it lives as long as the main window
+      ShowWindow(window, SW_HIDE);
+      return 0;
+    case WM_SETCURSOR:
+      if (OnSetCursor()) return TRUE;
+      break;
+    case WM_NCDESTROY:
+      preview_ = nullptr;
+      previewText_ = nullptr;
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// --- Messages --------------------------------------------------------------------------------
+
+void TWin32FormView::OnCommand(int id, int code, HWND control) {
+  // A disabled button takes no click from the user; one sent to it (Wine's BM_CLICK clicks it
+  // anyway) is ignored too.
+  if (code != BN_CLICKED || !form_ || !control || !IsWindowEnabled(control)) return;
+  switch (id) {
+    case idBtnOpen:
+      form_->btnOpenClick();
+      break;
+    case idBtnSaveTxt:
+      form_->btnSaveTxtClick();
+      break;
+    case idBtnSaveCsv:
+      form_->btnSaveCsvClick();
+      break;
+    case idBtnNext:
+      form_->btnNextClick();
+      break;
+    case idBtnAbout:
+      form_->btnAboutClick();
+      break;
+    default:  // the check boxes: their ticks are read where they are needed
+      break;
+  }
+}
+
+LRESULT TWin32FormView::OnNotify(const NMHDR& header) {
+  if (header.idFrom != idMemo1) return 0;
+  switch (header.code) {
+    case LVN_GETDISPINFOW:
+      FillItemText(reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))->item);
+      return 0;
+    case LVN_KEYDOWN: {
+      const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
+      if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedLines();
+      return 0;
+    }
+    case LVN_ODFINDITEMW:  // no search by typed letters
+      return -1;
+  }
+  return 0;
+}
+
+void TWin32FormView::FillItemText(LVITEMW& item) {
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  item.pszText[0] = L'\0';
+  if (!lines_ || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= lines_->size()) return;
+  shownItem_ = ShownLine((*lines_)[static_cast<std::size_t>(item.iItem)]);
+  lstrcpynW(item.pszText, shownItem_.c_str(), item.cchTextMax);
+}
+
+void TWin32FormView::CopySelectedLines() {
+  // A selection of a huge file may not fit in memory twice over; that must not end the program.
+  RunGuarded(errors_, [this] {
+    const std::wstring text = SelectedText();
+    if (!text.empty() || ListView_GetSelectedCount(Control(idMemo1)) > 0) {
+      PutOnClipboard(window_, text);
+    }
+  });
+}
+
+std::wstring TWin32FormView::SelectedText() const {
+  std::wstring text;
+  if (!lines_) return text;
+  const HWND memo = Control(idMemo1);
+  bool first = true;
+  for (int item = ListView_GetNextItem(memo, -1, LVNI_SELECTED);
+       item >= 0 && static_cast<std::size_t>(item) < lines_->size();
+       item = ListView_GetNextItem(memo, item, LVNI_SELECTED)) {
+    if (!first) text += L"\r\n";
+    first = false;
+    text += WideFromUtf8((*lines_)[static_cast<std::size_t>(item)]);
+  }
+  return text;
+}
+
+void TWin32FormView::OnActivate(bool active) {
+  if (!active) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(window_, focus)) lastFocus_ = focus;
+    return;
+  }
+  const HWND focus = lastFocus_ && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)
+                         ? lastFocus_
+                         : Control(idMemo1);
+  SetFocus(focus);
+}
+
+void TWin32FormView::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  MakeFonts();
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+}
+
+void TWin32FormView::OnDropFiles(HDROP drop) {
+  std::wstring path;
+  if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+    path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+    path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+  }
+  // Released before the work starts, so the program it came from is not kept waiting.
+  DragFinish(drop);
+  const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+  if (path.empty() || (attributes != INVALID_FILE_ATTRIBUTES &&
+                       (attributes & FILE_ATTRIBUTE_DIRECTORY))) {
+    return;  // several files, or a folder: not one file to open
+  }
+  SetForegroundWindow(window_);
+  if (form_) form_->OpenFile(Utf8FromWide(path));
+}
+
+void TWin32FormView::OnSettingChange(const wchar_t* area) {
+  if (area && lstrcmpiW(area, L"intl") == 0 && form_) form_->RegionalSettingsChanged();
+}
+
+bool TWin32FormView::OnSetCursor() {
+  if (!busy_) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  return true;
+}
+
+// --- TFormView -------------------------------------------------------------------------------
+
+void TWin32FormView::Bind(TForm1& form) { form_ = &form; }
+
+void TWin32FormView::SetTitle(const std::string& title) {
+  SetWindowTextW(window_, WideFromUtf8(title).c_str());
+}
+
+void TWin32FormView::SetLabelText(const std::string& text) {
+  SetWindowTextW(Control(idLabel1), WideFromUtf8(text).c_str());
+}
+
+void TWin32FormView::SetEnabled(TFormButton button, bool enabled) {
+  const TControlId id = button == TFormButton::btnSaveTxt   ? idBtnSaveTxt
+                        : button == TFormButton::btnSaveCsv ? idBtnSaveCsv
+                                                            : idBtnNext;
+  const HWND control = Control(id);
+  // A disabled control keeps no focus: it goes on to the next one in the focus order.
+  if (!enabled && GetFocus() == control) SetFocus(GetNextDlgTabItem(window_, control, FALSE));
+  EnableWindow(control, enabled);
+}
+
+bool TWin32FormView::IsChecked(TFormCheckBox box) const {
+  const HWND control =
+      Control(box == TFormCheckBox::chkExportMEAS ? idChkExportMEAS : idChkExportFIX);
+  return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TWin32FormView::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
+  const HWND memo = Control(idMemo1);
+  ListView_SetItemState(memo, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  lines_ = std::move(lines);
+  const int count = lines_ ? static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX)) : 0;
+  ListView_SetItemCountEx(memo, count, 0);
+  if (count > 0) ListView_EnsureVisible(memo, 0, FALSE);
+  InvalidateRect(memo, nullptr, TRUE);
+}
+
+void TWin32FormView::MakePreview() {
+  const RECT client{0, 0, Scale(kPreviewClientWidth, dpi_), Scale(kPreviewClientHeight, dpi_)};
+  const RECT frame = FrameAroundClient(client, kPreviewStyle, 0, dpi_);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const RECT area = WorkAreaOf(window_);
+  const RECT place = PlaceInside(area.left + (area.right - area.left - width) / 2,
+                                 area.top + (area.bottom - area.top - height) / 2, width, height,
+                                 area);
+  CreateOrThrow(0, kPreviewClass, L"", kPreviewStyle, place, window_, nullptr, this);
+  previewText_ = CreateOrThrow(WS_EX_CLIENTEDGE, L"EDIT", L"", kPreviewTextStyle, {}, preview_,
+                               nullptr, nullptr);
+  SetFont(previewText_, fixedFont_);
+  SendMessageW(previewText_, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's
+  LayoutPreview();
+}
+
+void TWin32FormView::LayoutPreview() {
+  if (!previewText_) return;
+  RECT client;
+  GetClientRect(preview_, &client);
+  SetWindowPos(previewText_, nullptr, 0, 0, client.right, client.bottom,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  FitPreviewScrollBars();
+}
+
+void TWin32FormView::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
+  if (!preview_) MakePreview();
+  SetWindowTextW(preview_, WideFromUtf8(title).c_str());
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  const std::wstring wide = WideFromUtf8(text);
+  SetWindowTextW(previewText_, wide.c_str());
+  previewLines_ = lines.size();
+  previewWidest_ = 0;
+  for (std::size_t start = 0; start <= wide.size();) {
+    const std::size_t end = std::min(wide.find(L"\r\n", start), wide.size());
+    previewWidest_ = std::max(previewWidest_, end - start);
+    start = end + 2;
+  }
+  FitPreviewScrollBars();
+  ShowWindow(preview_, IsIconic(preview_) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(preview_);
+  BringWindowToTop(preview_);
+}
+
+void TWin32FormView::ClearPreview() {
+  if (!previewText_) return;
+  SetWindowTextW(previewText_, L"");
+  previewLines_ = 0;
+  previewWidest_ = 0;
+  FitPreviewScrollBars();
+}
+
+void TWin32FormView::FitPreviewScrollBars() {
+  // The edit control keeps a scroll bar shown, only disabled, when the text fits; the preview
+  // shows each bar only while the text needs it. Its lines are of one fixed-pitch font.
+  HDC context = GetDC(previewText_);
+  const HGDIOBJ previous = SelectObject(context, fixedFont_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context, &metrics);
+  SelectObject(context, previous);
+  ReleaseDC(previewText_, context);
+
+  RECT frame;
+  GetWindowRect(previewText_, &frame);
+  const LRESULT margins = SendMessageW(previewText_, EM_GETMARGINS, 0, 0);
+  const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
+  const int width = frame.right - frame.left - edges - LOWORD(margins) - HIWORD(margins);
+  const int height = frame.bottom - frame.top - edges;
+  const long long textWidth = static_cast<long long>(previewWidest_) * metrics.tmAveCharWidth;
+  const long long textHeight = static_cast<long long>(previewLines_) * metrics.tmHeight;
+  bool vertical = false;
+  bool horizontal = false;
+  for (int pass = 0; pass < 2; ++pass) {  // each bar takes room from the other direction
+    vertical = textHeight > height - (horizontal ? SystemMetric(SM_CYHSCROLL, dpi_) : 0);
+    horizontal = textWidth > width - (vertical ? SystemMetric(SM_CXVSCROLL, dpi_) : 0);
+  }
+  ShowScrollBar(previewText_, SB_VERT, vertical);
+  ShowScrollBar(previewText_, SB_HORZ, horizontal);
+}
+
+void TWin32FormView::SetBusy(bool busy) {
+  busy_ = busy;
+  SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+}  // namespace trevalo::win

@@ -1,0 +1,102 @@
+// The Win32 window: the main window of the design and the preview window, made with the Windows
+// API only, as the view of the toolkit-free workflow TForm1. Texts cross between UTF-8 and UTF-16
+// here and in TWin32Dialogs, nowhere else.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ui/win32/design_win.h"
+#include "workflow/dialogs.h"
+#include "workflow/form_view.h"
+
+namespace trevalo::win {
+
+class TWin32FormView final : public TFormView {
+ public:
+  // Makes the main window from its design, hidden, in the state "no file", at its designed
+  // place scaled to its monitor's DPI and pulled inside the work area. Errors of the view's own
+  // work (copying lines) are shown through `errors`. When `endsProgram`, destroying the main
+  // window ends the message loop.
+  TWin32FormView(TDialogs& errors, bool endsProgram);
+  // Destroys the main window and, with it, the preview window it owns.
+  ~TWin32FormView() override;
+  TWin32FormView(const TWin32FormView&) = delete;
+  TWin32FormView& operator=(const TWin32FormView&) = delete;
+
+  HWND Window() const { return window_; }
+  HWND Control(TControlId id) const;
+  // The preview window and its text; none until the first ShowPreview.
+  HWND Preview() const { return preview_; }
+  HWND PreviewText() const { return previewText_; }
+
+  // Shows the main window (ShowWindow's command) with the focus in the file view.
+  void Show(int showCommand);
+
+  // The selected lines of the file view, whole, in file order, joined by CR LF: what Ctrl+C
+  // puts on the clipboard.
+  std::wstring SelectedText() const;
+
+  // Runs the message loop until the quit message; its exit code.
+  int RunMessageLoop();
+
+  // TFormView
+  void Bind(TForm1& form) override;
+  void SetTitle(const std::string& title) override;
+  void SetLabelText(const std::string& text) override;
+  void SetEnabled(TFormButton button, bool enabled) override;
+  bool IsChecked(TFormCheckBox box) const override;
+  void SetFileLines(std::shared_ptr<const TLoadedLines> lines) override;
+  void ShowPreview(const std::string& title, const std::vector<std::string>& lines) override;
+  void ClearPreview() override;
+  void SetBusy(bool busy) override;
+
+ private:
+  static LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMain(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandlePreview(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateControls();
+  void MakeFonts();
+  void Layout();
+  void PlaceInWorkArea();
+  void OnCommand(int id, int code, HWND control);
+  LRESULT OnNotify(const NMHDR& header);
+  void OnActivate(bool active);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+  void OnDropFiles(HDROP drop);
+  void OnSettingChange(const wchar_t* area);
+  bool OnSetCursor();
+  void FillItemText(LVITEMW& item);
+  void CopySelectedLines();
+  void MakePreview();
+  void LayoutPreview();
+  void FitPreviewScrollBars();
+
+  TDialogs& errors_;
+  bool endsProgram_;
+  TForm1* form_ = nullptr;
+  HWND window_ = nullptr;
+  std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
+  HWND preview_ = nullptr;
+  HWND previewText_ = nullptr;
+  std::size_t previewLines_ = 0;   // of the preview's text
+  std::size_t previewWidest_ = 0;  // characters in its longest line
+  HWND lastFocus_ = nullptr;
+  UINT dpi_ = kDesignDpi;
+  HFONT uiFont_ = nullptr;
+  HFONT labelFont_ = nullptr;
+  HFONT fixedFont_ = nullptr;
+  bool busy_ = false;
+  std::shared_ptr<const TLoadedLines> lines_;
+  std::wstring shownItem_;  // the text of the item the file view asked for last
+};
+
+}  // namespace trevalo::win
