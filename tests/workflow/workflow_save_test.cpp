@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/regional_settings.h"
 #include "tests/workflow/workflow_fixture.h"
 
 namespace trevalo {
@@ -71,7 +72,10 @@ TEST_F(WorkflowSaveTest, WritesAlignedTxtAndPlainCsvWithCrLf) {
   form.btnSaveTxtClick();
   form.btnSaveCsvClick();
   EXPECT_EQ(testing_support::ReadBytes(txt), "1\r\n      A1 2000.250 1000.500 100.125\r\n");
-  EXPECT_EQ(testing_support::ReadBytes(csv), "1\r\nA1;2000.250;1000.500;100.125\r\n");
+  // The CSV takes the user's decimal separator ('.' or ',' in the test environments).
+  const char decimal = ReadUserRegionalSettings().decimalSeparator;
+  EXPECT_EQ(testing_support::ReadBytes(csv), std::string("1\r\nA1;2000") + decimal + "250;1000" +
+                                                 decimal + "500;100" + decimal + "125\r\n");
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Сохранено: " + txt, "Сохранено: " + csv}));
   // The lists and the preview keep the lines without alignment.
   EXPECT_EQ(form.TxtLines(), (std::vector<std::string>{"1", "A1 2000.250 1000.500 100.125"}));
