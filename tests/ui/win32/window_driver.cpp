@@ -16,7 +16,7 @@
 //                               OK and waits until the box has closed
 //   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
 //                               text (to see what a step failed on)
-//   move TITLE X Y              moves the window
+//   move TITLE X Y              moves the window and waits until it and its owner are redrawn
 //   close TITLE                 asks the window to close
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
 //                               and TITLE answers messages again; prints the milliseconds from
@@ -223,8 +223,13 @@ int Run(int count, wchar_t** arguments) {
         },
         0);
   } else if (step == L"move") {
-    SetWindowPos(Window(title), nullptr, number(3), number(4), 0, 0,
+    HWND window = Window(title);
+    SetWindowPos(window, nullptr, number(3), number(4), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Returns once the program has drawn the window and its owner anew.
+    for (HWND drawn : {window, GetWindow(window, GW_OWNER)}) {
+      if (drawn) RedrawWindow(drawn, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    }
   } else if (step == L"close") {
     PostMessageW(Window(title), WM_CLOSE, 0, 0);
   } else if (step == L"timed-open") {
