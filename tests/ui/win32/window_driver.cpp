@@ -19,8 +19,9 @@
 //   move TITLE X Y              moves the window and waits until it and its owner are redrawn
 //   close TITLE                 asks the window to close
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
-//                               and TITLE answers messages again; prints the milliseconds from
-//                               pressing OK
+//                               and TITLE answers messages again, pressing OK in any message box
+//                               on the way; prints the milliseconds from pressing OK to the first
+//                               message box (or "-") and to the end
 #include <windows.h>
 
 #include <chrono>
@@ -237,8 +238,22 @@ int Run(int count, wchar_t** arguments) {
     const std::wstring done = argument(4);
     HWND dialog = AnswerFileDialog(owner, argument(3));
     const auto start = Clock::now();
+    const auto since = [&] {
+      return std::to_string(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    };
     WaitClosed(dialog);
-    WaitFor([&] { return VisibleTopLevel(done); }, "window " + Utf8FromWide(done));
+    std::string firstMessage = "-";
+    WaitFor(
+        [&] {
+          if (HWND box = OwnedDialog(owner)) {
+            if (firstMessage == "-") firstMessage = since();
+            PressOk(box);
+            WaitClosed(box);
+          }
+          return VisibleTopLevel(done);
+        },
+        "window " + Utf8FromWide(done));
     DWORD_PTR ignored = 0;
     WaitFor(
         [&] {
@@ -246,8 +261,7 @@ int Run(int count, wchar_t** arguments) {
                                                                                           : nullptr;
         },
         "the window to answer");
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    Print(std::to_string(elapsed.count()));
+    Print(firstMessage + " " + since());
   } else {
     Fail("unknown step " + Utf8FromWide(step));
   }
