@@ -41,16 +41,18 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kTimeOut = std::chrono::seconds(120);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kFileNameBox = 1148;   // the common file dialog's file-name box
+constexpr int kFileNameBox = 1148;    // the common file dialog's file-name box
 constexpr int kMessageText = 0xFFFF;  // the static text of a message box
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what);
+}
 
 void Print(const std::string& text) {
   const std::string line = text + "\n";
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+            nullptr);
 }
 
 // Polls `found` until it gives a window; fails with `what` after the time-out.
@@ -67,7 +69,8 @@ HWND WaitFor(const std::function<HWND()>& found, const std::string& what) {
 // program.
 std::wstring TitleOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -162,7 +165,9 @@ void WaitClosed(HWND dialog) {
           "a dialog to close");
 }
 
-void PressOk(HWND dialog) { PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0); }
+void PressOk(HWND dialog) {
+  PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0);
+}
 
 // Puts the path into the file dialog of `owner` and presses OK; the dialog is left closing.
 HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
@@ -199,7 +204,8 @@ int Run(int count, wchar_t** arguments) {
   } else if (step == L"text") {
     Print(Utf8FromWide(TextOf(Descendant(Window(title), number(3)))));
   } else if (step == L"count") {
-    Print(std::to_string(SendMessageW(Descendant(Window(title), number(3)), 0x1004 /*LVM_GETITEMCOUNT*/, 0, 0)));
+    Print(std::to_string(
+        SendMessageW(Descendant(Window(title), number(3)), 0x1004 /*LVM_GETITEMCOUNT*/, 0, 0)));
   } else if (step == L"enabled") {
     Print(IsWindowEnabled(Descendant(Window(title), number(3))) ? "1" : "0");
   } else if (step == L"file-dialog") {
@@ -229,7 +235,9 @@ int Run(int count, wchar_t** arguments) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Returns once the program has drawn the window and its owner anew.
     for (HWND drawn : {window, GetWindow(window, GW_OWNER)}) {
-      if (drawn) RedrawWindow(drawn, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+      if (drawn)
+        RedrawWindow(drawn, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
   } else if (step == L"close") {
     PostMessageW(Window(title), WM_CLOSE, 0, 0);
@@ -257,8 +265,9 @@ int Run(int count, wchar_t** arguments) {
     DWORD_PTR ignored = 0;
     WaitFor(
         [&] {
-          return SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &ignored) ? owner
-                                                                                          : nullptr;
+          return SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &ignored)
+                     ? owner
+                     : nullptr;
         },
         "the window to answer");
     Print(firstMessage + " " + since());

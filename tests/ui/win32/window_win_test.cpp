@@ -56,9 +56,10 @@ TEST_F(WindowWinTest, StartsWithTheDesignAt96Dpi) {
 }
 
 TEST_F(WindowWinTest, TabFollowsTheDesignedFocusOrder) {
-  for (TFormButton button : {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
+  for (TFormButton button :
+       {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
     view.SetEnabled(button, true);
-  const TControlId order[] = {idMemo1,   idBtnOpen,  idBtnSaveTxt,    idBtnSaveCsv, idBtnNext,
+  const TControlId order[] = {idMemo1,    idBtnOpen,       idBtnSaveTxt,   idBtnSaveCsv, idBtnNext,
                               idBtnAbout, idChkExportMEAS, idChkExportFIX, idMemo1};
   HWND at = Part(idMemo1);
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -84,7 +85,8 @@ TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
   // A list view draws no tab: the view expands it; the line itself keeps it.
   EXPECT_EQ(ItemText(memo, 2), "\"P1\",   700.5,  300.125,        12.25,  MEAS;");
   EXPECT_EQ(Text(Part(idLabel1)), "Файл: " + path + "   (подготовлено строк данных: 3)");
-  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_TRUE(IsWindowEnabled(Part(id)));
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext})
+    EXPECT_TRUE(IsWindowEnabled(Part(id)));
 
   const HWND preview = view.Preview();
   ASSERT_NE(preview, nullptr);
@@ -105,9 +107,11 @@ TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
   const HWND text = view.PreviewText();
   EXPECT_NE(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, 0);
   EXPECT_EQ(GetWindowLongW(text, GWL_STYLE) & (ES_AUTOHSCROLL | ES_AUTOVSCROLL),
-            ES_AUTOHSCROLL | ES_AUTOVSCROLL) << "no wrap";
-  EXPECT_EQ(Text(text), "3\r\nP1 300.125 700.500 12.250\r\nP2 301.125 701.500 13.250\r\n"
-                        "P3 303.125 703.500 15.250");
+            ES_AUTOHSCROLL | ES_AUTOVSCROLL)
+      << "no wrap";
+  EXPECT_EQ(Text(text),
+            "3\r\nP1 300.125 700.500 12.250\r\nP2 301.125 701.500 13.250\r\n"
+            "P3 303.125 703.500 15.250");
 }
 
 TEST_F(WindowWinTest, ClosingThePreviewHidesItUntilTheNextList) {
@@ -130,7 +134,8 @@ TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
 
   EXPECT_EQ(Text(Part(idLabel1)), "Файл не выбран");
   EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), 0);
-  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_FALSE(IsWindowEnabled(Part(id)));
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext})
+    EXPECT_FALSE(IsWindowEnabled(Part(id)));
   EXPECT_EQ(Text(view.PreviewText()), "");
   EXPECT_EQ(Text(view.Preview()), "Выходной файл — съёмка.idx");
   EXPECT_TRUE(IsWindowVisible(view.Preview()));
@@ -170,14 +175,16 @@ TEST_F(WindowWinTest, CtrlCCopiesTheSelectedLinesWhole) {
       data ? Utf8FromWide(static_cast<const wchar_t*>(GlobalLock(data))) : std::string("(none)");
   if (data) GlobalUnlock(data);
   CloseClipboard();
-  EXPECT_EQ(copied, "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n\"P2\", 701.5, 301.125, 13.25, MEAS;");
+  EXPECT_EQ(copied,
+            "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n\"P2\", 701.5, 301.125, 13.25, MEAS;");
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
 // An HDROP as the shell makes it for a drop of these files.
 HDROP DropOf(const std::vector<std::string>& paths) {
   std::wstring names;
-  for (const std::string& path : paths) names += WideFromUtf8(path) + L'\0';
+  for (const std::string& path : paths)
+    names += WideFromUtf8(path) + L'\0';
   names += L'\0';
   const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
