@@ -11,12 +11,12 @@ constexpr DWORD kCheckBox = WS_TABSTOP | BS_AUTOCHECKBOX;
 
 // Memo1: an owner-data list of the loaded lines, read-only by nature, one column without header,
 // several lines selectable, the selection kept visible without focus.
-constexpr DWORD kFileView = WS_TABSTOP | WS_VSCROLL | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
-                            LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS;
+constexpr DWORD kFileView =
+    WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS;
 
 constexpr TControlDesign kDesign[] = {
-    {idLabel1, L"STATIC", "  Файл не выбран", SS_LEFT | SS_NOPREFIX, TDock::top, 0, 0, 0, 22,
-     true, false},
+    {idLabel1, L"STATIC", "  Файл не выбран", SS_LEFT | SS_NOPREFIX, TDock::top, 0, 0, 0, 22, true,
+     false},
     {idMemo1, WC_LISTVIEWW, "", kFileView, TDock::none, 0, 22, 967, 570, true, false},
     {idPanel1, kPanelClass, "", 0, TDock::bottom, 0, 0, 0, 44, true, false},
     {idBtnOpen, L"BUTTON", "Открыть файл...", kButton, TDock::panel, 8, 16, 130, 25, true, false},
@@ -34,6 +34,8 @@ constexpr TControlDesign kDesign[] = {
 
 }  // namespace
 
-std::span<const TControlDesign> MainWindowDesign() { return kDesign; }
+std::span<const TControlDesign> MainWindowDesign() {
+  return kDesign;
+}
 
 }  // namespace trevalo::win

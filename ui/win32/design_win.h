@@ -57,6 +57,8 @@ inline constexpr wchar_t kMainClass[] = L"TrevaloForm1";
 inline constexpr wchar_t kPreviewClass[] = L"TrevaloPreview";
 
 // A design size in pixels at `dpi`.
-inline int Scale(int designPixels, UINT dpi) { return MulDiv(designPixels, dpi, kDesignDpi); }
+inline int Scale(int designPixels, UINT dpi) {
+  return MulDiv(designPixels, dpi, kDesignDpi);
+}
 
 }  // namespace trevalo::win

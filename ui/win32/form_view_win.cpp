@@ -24,7 +24,9 @@ constexpr DWORD kPreviewTextStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCR
 // The icon of trevalo.exe's resources; programs without it (the tests) get the system's.
 constexpr int kIconResource = 1;
 
-HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+HINSTANCE Instance() {
+  return GetModuleHandleW(nullptr);
+}
 
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -40,8 +42,8 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
   if (!RegisterClassExW(&windowClass)) throw std::runtime_error(SystemErrorText(GetLastError()));
 }
 
-HWND CreateOrThrow(DWORD exStyle, const wchar_t* windowClass, const std::wstring& text,
-                   DWORD style, RECT place, HWND parent, HMENU menuOrId, void* parameter) {
+HWND CreateOrThrow(DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                   RECT place, HWND parent, HMENU menuOrId, void* parameter) {
   HWND window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent,
                                 menuOrId, Instance(), parameter);
@@ -130,7 +132,9 @@ TWin32FormView::~TWin32FormView() {
   }
 }
 
-HWND TWin32FormView::Control(TControlId id) const { return controls_[id - idLabel1]; }
+HWND TWin32FormView::Control(TControlId id) const {
+  return controls_[id - idLabel1];
+}
 
 void TWin32FormView::CreateControls() {
   for (const TControlDesign& part : MainWindowDesign()) {
@@ -140,9 +144,9 @@ void TWin32FormView::CreateControls() {
     DWORD exStyle = 0;
     if (part.id == idPanel1) exStyle = WS_EX_CONTROLPARENT;  // Tab goes on into its buttons
     if (part.id == idMemo1) exStyle = WS_EX_CLIENTEDGE;
-    HWND control = CreateOrThrow(exStyle, part.windowClass, WideFromUtf8(part.caption), style, {},
-                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)),
-                                 nullptr);
+    HWND control =
+        CreateOrThrow(exStyle, part.windowClass, WideFromUtf8(part.caption), style, {}, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), nullptr);
     controls_[part.id - idLabel1] = control;
     SetFont(control, part.id == idLabel1 ? labelFont_ : part.id == idMemo1 ? fixedFont_ : uiFont_);
     if (part.checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
@@ -179,8 +183,9 @@ void TWin32FormView::MakeFonts() {
   fixedFont_ = CreateFontOrThrow(fixed);
 
   for (const TControlDesign& part : MainWindowDesign()) {
-    SetFont(Control(part.id),
-            part.id == idLabel1 ? labelFont_ : part.id == idMemo1 ? fixedFont_ : uiFont_);
+    SetFont(Control(part.id), part.id == idLabel1  ? labelFont_
+                              : part.id == idMemo1 ? fixedFont_
+                                                   : uiFont_);
   }
   SetFont(previewText_, fixedFont_);
   for (HFONT font : old) {
@@ -229,8 +234,8 @@ void TWin32FormView::Layout() {
   }
   // One column as wide as the view beside its vertical scroll bar: lines are not wrapped, and a
   // longer one is cut at the right edge.
-  const int column = memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) -
-                     SystemMetric(SM_CXVSCROLL, dpi_);
+  const int column =
+      memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) - SystemMetric(SM_CXVSCROLL, dpi_);
   ListView_SetColumnWidth(memo, 0, std::max(column, 0));
 }
 
@@ -253,10 +258,10 @@ int TWin32FormView::RunMessageLoop() {
 
 // --- The window procedures: each message to one small function -------------------------------
 
-LRESULT CALLBACK TWin32FormView::MainProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK TWin32FormView::MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* self =
+        static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
@@ -317,7 +322,8 @@ LRESULT CALLBACK TWin32FormView::PanelProc(HWND window, UINT message, WPARAM wPa
 LRESULT CALLBACK TWin32FormView::PreviewProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* self =
+        static_cast<TWin32FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->preview_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
@@ -460,9 +466,10 @@ void TWin32FormView::OnDropFiles(HDROP drop) {
   }
   // Released before the work starts, so the program it came from is not kept waiting.
   DragFinish(drop);
-  const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
-  if (path.empty() || (attributes != INVALID_FILE_ATTRIBUTES &&
-                       (attributes & FILE_ATTRIBUTE_DIRECTORY))) {
+  const DWORD attributes =
+      path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+  if (path.empty() ||
+      (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))) {
     return;  // several files, or a folder: not one file to open
   }
   SetForegroundWindow(window_);
@@ -481,7 +488,9 @@ bool TWin32FormView::OnSetCursor() {
 
 // --- TFormView -------------------------------------------------------------------------------
 
-void TWin32FormView::Bind(TForm1& form) { form_ = &form; }
+void TWin32FormView::Bind(TForm1& form) {
+  form_ = &form;
+}
 
 void TWin32FormView::SetTitle(const std::string& title) {
   SetWindowTextW(window_, WideFromUtf8(title).c_str());
@@ -523,9 +532,9 @@ void TWin32FormView::MakePreview() {
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const RECT area = WorkAreaOf(window_);
-  const RECT place = PlaceInside(area.left + (area.right - area.left - width) / 2,
-                                 area.top + (area.bottom - area.top - height) / 2, width, height,
-                                 area);
+  const RECT place =
+      PlaceInside(area.left + (area.right - area.left - width) / 2,
+                  area.top + (area.bottom - area.top - height) / 2, width, height, area);
   CreateOrThrow(0, kPreviewClass, L"", kPreviewStyle, place, window_, nullptr, this);
   previewText_ = CreateOrThrow(WS_EX_CLIENTEDGE, L"EDIT", L"", kPreviewTextStyle, {}, preview_,
                                nullptr, nullptr);

@@ -8,14 +8,17 @@ namespace {
 
 constexpr std::size_t kTabColumns = 8;
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
 std::wstring ShownLine(std::string_view line) {
   if (line.size() > kMaxShownBytes) {
     std::size_t cut = kMaxShownBytes;
-    while (cut > 0 && IsContinuationByte(line[cut])) --cut;
+    while (cut > 0 && IsContinuationByte(line[cut]))
+      --cut;
     line = line.substr(0, cut);
   }
   const std::wstring wide = WideFromUtf8(line);

@@ -23,7 +23,8 @@ constexpr int kFilterBox = 1136;      // a file dialog's filter list
 
 std::string Text(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return Utf8FromWide(text);
 }
 
@@ -121,7 +122,10 @@ TEST_F(DialogsWinTest, MessagesAreTitledTrevaloAndOnlyErrorsCarryAnIcon) {
   const TSeen about = seenBy([&] { SendMessageW(view.Control(idBtnAbout), BM_CLICK, 0, 0); });
   EXPECT_EQ(about.title, "Trevalo");
   EXPECT_EQ(about.text.rfind("Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, "
-                             "версия 2.2\r\n", 0), 0u) << about.text;
+                             "версия 2.2\r\n",
+                             0),
+            0u)
+      << about.text;
   EXPECT_FALSE(about.icon);
 
   // <b> stays as typed: a message box knows no rich text.
@@ -134,10 +138,12 @@ TEST_F(DialogsWinTest, MessagesAreTitledTrevaloAndOnlyErrorsCarryAnIcon) {
 TEST_F(DialogsWinTest, WhileAMessageIsOpenThePreviewTakesNoInput) {
   view.ShowPreview("Выходной файл — a.idx", {"1", "P1 1.000 2.000 3.000"});
   bool previewEnabled = true;
-  AnswerDialog(view.Window(), [&] { dialogs.ShowMessage("x"); }, [&](HWND box) {
-    previewEnabled = IsWindowEnabled(view.Preview());
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  });
+  AnswerDialog(
+      view.Window(), [&] { dialogs.ShowMessage("x"); },
+      [&](HWND box) {
+        previewEnabled = IsWindowEnabled(view.Preview());
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      });
   EXPECT_FALSE(previewEnabled);
   EXPECT_TRUE(IsWindowEnabled(view.Preview()));
 }
@@ -145,17 +151,18 @@ TEST_F(DialogsWinTest, WhileAMessageIsOpenThePreviewTakesNoInput) {
 TEST_F(DialogsWinTest, TheOpenDialogOffersTheFiltersAndCancelChangesNothing) {
   std::vector<std::string> filters;
   LRESULT selected = -1;
-  AnswerDialog(view.Window(), [&] { SendMessageW(view.Control(idBtnOpen), BM_CLICK, 0, 0); },
-               [&](HWND dialog) {
-                 const HWND box = GetDlgItem(dialog, kFilterBox);
-                 for (LRESULT i = 0; i < SendMessageW(box, CB_GETCOUNT, 0, 0); ++i) {
-                   wchar_t item[128] = {};
-                   SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
-                   filters.push_back(Utf8FromWide(item));
-                 }
-                 selected = SendMessageW(box, CB_GETCURSEL, 0, 0);
-                 PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-               });
+  AnswerDialog(
+      view.Window(), [&] { SendMessageW(view.Control(idBtnOpen), BM_CLICK, 0, 0); },
+      [&](HWND dialog) {
+        const HWND box = GetDlgItem(dialog, kFilterBox);
+        for (LRESULT i = 0; i < SendMessageW(box, CB_GETCOUNT, 0, 0); ++i) {
+          wchar_t item[128] = {};
+          SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+          filters.push_back(Utf8FromWide(item));
+        }
+        selected = SendMessageW(box, CB_GETCURSEL, 0, 0);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      });
   EXPECT_EQ(filters, (std::vector<std::string>{"Файлы данных", "Все файлы"}));
   EXPECT_EQ(selected, 0);
   EXPECT_EQ(form.FileName(), "");

@@ -16,11 +16,12 @@
 //                               OK and waits until the box has closed
 //   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
 //                               text (to see what a step failed on)
-//   move TITLE X Y              moves the window
+//   move TITLE X Y              moves the window and waits until it and its owner are redrawn
 //   close TITLE                 asks the window to close
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
-//                               and TITLE answers messages again; prints the milliseconds from
-//                               pressing OK
+//                               and TITLE answers messages again, pressing OK in any message box
+//                               on the way; prints the milliseconds from pressing OK to the first
+//                               message box (or "-") and to the end
 #include <windows.h>
 
 #include <chrono>
@@ -40,16 +41,18 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kTimeOut = std::chrono::seconds(120);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kFileNameBox = 1148;   // the common file dialog's file-name box
+constexpr int kFileNameBox = 1148;    // the common file dialog's file-name box
 constexpr int kMessageText = 0xFFFF;  // the static text of a message box
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what);
+}
 
 void Print(const std::string& text) {
   const std::string line = text + "\n";
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+            nullptr);
 }
 
 // Polls `found` until it gives a window; fails with `what` after the time-out.
@@ -66,7 +69,8 @@ HWND WaitFor(const std::function<HWND()>& found, const std::string& what) {
 // program.
 std::wstring TitleOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -161,7 +165,9 @@ void WaitClosed(HWND dialog) {
           "a dialog to close");
 }
 
-void PressOk(HWND dialog) { PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0); }
+void PressOk(HWND dialog) {
+  PostMessageW(Descendant(dialog, IDOK, L"Button"), BM_CLICK, 0, 0);
+}
 
 // Puts the path into the file dialog of `owner` and presses OK; the dialog is left closing.
 HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
@@ -198,7 +204,8 @@ int Run(int count, wchar_t** arguments) {
   } else if (step == L"text") {
     Print(Utf8FromWide(TextOf(Descendant(Window(title), number(3)))));
   } else if (step == L"count") {
-    Print(std::to_string(SendMessageW(Descendant(Window(title), number(3)), 0x1004 /*LVM_GETITEMCOUNT*/, 0, 0)));
+    Print(std::to_string(
+        SendMessageW(Descendant(Window(title), number(3)), 0x1004 /*LVM_GETITEMCOUNT*/, 0, 0)));
   } else if (step == L"enabled") {
     Print(IsWindowEnabled(Descendant(Window(title), number(3))) ? "1" : "0");
   } else if (step == L"file-dialog") {
@@ -223,8 +230,15 @@ int Run(int count, wchar_t** arguments) {
         },
         0);
   } else if (step == L"move") {
-    SetWindowPos(Window(title), nullptr, number(3), number(4), 0, 0,
+    HWND window = Window(title);
+    SetWindowPos(window, nullptr, number(3), number(4), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Returns once the program has drawn the window and its owner anew.
+    for (HWND drawn : {window, GetWindow(window, GW_OWNER)}) {
+      if (drawn)
+        RedrawWindow(drawn, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    }
   } else if (step == L"close") {
     PostMessageW(Window(title), WM_CLOSE, 0, 0);
   } else if (step == L"timed-open") {
@@ -232,17 +246,31 @@ int Run(int count, wchar_t** arguments) {
     const std::wstring done = argument(4);
     HWND dialog = AnswerFileDialog(owner, argument(3));
     const auto start = Clock::now();
+    const auto since = [&] {
+      return std::to_string(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    };
     WaitClosed(dialog);
-    WaitFor([&] { return VisibleTopLevel(done); }, "window " + Utf8FromWide(done));
+    std::string firstMessage = "-";
+    WaitFor(
+        [&] {
+          if (HWND box = OwnedDialog(owner)) {
+            if (firstMessage == "-") firstMessage = since();
+            PressOk(box);
+            WaitClosed(box);
+          }
+          return VisibleTopLevel(done);
+        },
+        "window " + Utf8FromWide(done));
     DWORD_PTR ignored = 0;
     WaitFor(
         [&] {
-          return SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &ignored) ? owner
-                                                                                          : nullptr;
+          return SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &ignored)
+                     ? owner
+                     : nullptr;
         },
         "the window to answer");
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    Print(std::to_string(elapsed.count()));
+    Print(firstMessage + " " + since());
   } else {
     Fail("unknown step " + Utf8FromWide(step));
   }

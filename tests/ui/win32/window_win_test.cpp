@@ -1,81 +1,15 @@
 // The real Win32 window under Wine, driven through its controls (BM_CLICK, keys, a dropped file)
 // with scripted dialogs: its design, focus order, file view, preview window and clipboard.
-#include <windows.h>
-
-#include <commctrl.h>
-#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
-#include "platform/wide_text_win.h"
-#include "tests/windows/temp_folder_win.h"
-#include "tests/workflow/scripted_dialogs.h"
+#include "tests/ui/win32/window_fixture_win.h"
 #include "ui/win32/dpi_win.h"
-#include "ui/win32/form_view_win.h"
-#include "workflow/form1.h"
 
 namespace trevalo::win {
 namespace {
-
-// Three MEAS points, a FIX point, and a tab inside a line.
-constexpr char kSurvey[] =
-    "DATABASE\r\n"
-    "POINTS(PointID, East, North, Elevation, CLASS)\r\n"
-    "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n"
-    "\"P2\", 701.5, 301.125, 13.25, MEAS;\r\n"
-    "\"F1\", 702.5, 302.125, 14.25, FIX;\r\n"
-    "\"P3\", 703.5, 303.125, 15.25, MEAS;\r\n"
-    "END DATABASE\r\n";
-constexpr int kSurveyLines = 7;
-
-std::string Text(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
-}
-
-// The place of a child window in its parent's client area.
-RECT PlaceInParent(HWND window) {
-  RECT place;
-  GetWindowRect(window, &place);
-  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
-std::string ItemText(HWND list, int item) {
-  wchar_t buffer[512] = {};
-  ListView_GetItemText(list, item, 0, buffer, 512);
-  return Utf8FromWide(buffer);
-}
-
-class WindowWinTest : public testing::Test {
- protected:
-  WindowWinTest() { view.Show(SW_SHOWNOACTIVATE); }
-
-  HWND Part(TControlId id) const { return view.Control(id); }
-  void Click(TControlId id) { SendMessageW(Part(id), BM_CLICK, 0, 0); }
-
-  std::string WriteSurvey(const std::string& name) {
-    const std::string path = temp / name;
-    std::ofstream(testing_support::PathOf(path), std::ios::binary) << kSurvey;
-    return path;
-  }
-  std::string OpenSurvey(const std::string& name = "съёмка.idx") {
-    const std::string path = WriteSurvey(name);
-    dialogs.openAnswers.push_back(path);
-    Click(idBtnOpen);
-    return path;
-  }
-
-  testing_support::TCyrillicTempFolder temp;
-  TScriptedDialogs dialogs;
-  TWin32FormView view{dialogs, false};
-  TForm1 form{dialogs, view};
-};
 
 TEST_F(WindowWinTest, StartsWithTheDesignAt96Dpi) {
   ASSERT_EQ(WindowDpi(view.Window()), 96u) << "the places below are those at 96 DPI";
@@ -122,9 +56,10 @@ TEST_F(WindowWinTest, StartsWithTheDesignAt96Dpi) {
 }
 
 TEST_F(WindowWinTest, TabFollowsTheDesignedFocusOrder) {
-  for (TFormButton button : {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
+  for (TFormButton button :
+       {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
     view.SetEnabled(button, true);
-  const TControlId order[] = {idMemo1,   idBtnOpen,  idBtnSaveTxt,    idBtnSaveCsv, idBtnNext,
+  const TControlId order[] = {idMemo1,    idBtnOpen,       idBtnSaveTxt,   idBtnSaveCsv, idBtnNext,
                               idBtnAbout, idChkExportMEAS, idChkExportFIX, idMemo1};
   HWND at = Part(idMemo1);
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -150,7 +85,8 @@ TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
   // A list view draws no tab: the view expands it; the line itself keeps it.
   EXPECT_EQ(ItemText(memo, 2), "\"P1\",   700.5,  300.125,        12.25,  MEAS;");
   EXPECT_EQ(Text(Part(idLabel1)), "Файл: " + path + "   (подготовлено строк данных: 3)");
-  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_TRUE(IsWindowEnabled(Part(id)));
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext})
+    EXPECT_TRUE(IsWindowEnabled(Part(id)));
 
   const HWND preview = view.Preview();
   ASSERT_NE(preview, nullptr);
@@ -171,9 +107,11 @@ TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
   const HWND text = view.PreviewText();
   EXPECT_NE(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, 0);
   EXPECT_EQ(GetWindowLongW(text, GWL_STYLE) & (ES_AUTOHSCROLL | ES_AUTOVSCROLL),
-            ES_AUTOHSCROLL | ES_AUTOVSCROLL) << "no wrap";
-  EXPECT_EQ(Text(text), "3\r\nP1 300.125 700.500 12.250\r\nP2 301.125 701.500 13.250\r\n"
-                        "P3 303.125 703.500 15.250");
+            ES_AUTOHSCROLL | ES_AUTOVSCROLL)
+      << "no wrap";
+  EXPECT_EQ(Text(text),
+            "3\r\nP1 300.125 700.500 12.250\r\nP2 301.125 701.500 13.250\r\n"
+            "P3 303.125 703.500 15.250");
 }
 
 TEST_F(WindowWinTest, ClosingThePreviewHidesItUntilTheNextList) {
@@ -196,7 +134,8 @@ TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
 
   EXPECT_EQ(Text(Part(idLabel1)), "Файл не выбран");
   EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), 0);
-  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext}) EXPECT_FALSE(IsWindowEnabled(Part(id)));
+  for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext})
+    EXPECT_FALSE(IsWindowEnabled(Part(id)));
   EXPECT_EQ(Text(view.PreviewText()), "");
   EXPECT_EQ(Text(view.Preview()), "Выходной файл — съёмка.idx");
   EXPECT_TRUE(IsWindowVisible(view.Preview()));
@@ -236,14 +175,16 @@ TEST_F(WindowWinTest, CtrlCCopiesTheSelectedLinesWhole) {
       data ? Utf8FromWide(static_cast<const wchar_t*>(GlobalLock(data))) : std::string("(none)");
   if (data) GlobalUnlock(data);
   CloseClipboard();
-  EXPECT_EQ(copied, "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n\"P2\", 701.5, 301.125, 13.25, MEAS;");
+  EXPECT_EQ(copied,
+            "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n\"P2\", 701.5, 301.125, 13.25, MEAS;");
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
 // An HDROP as the shell makes it for a drop of these files.
 HDROP DropOf(const std::vector<std::string>& paths) {
   std::wstring names;
-  for (const std::string& path : paths) names += WideFromUtf8(path) + L'\0';
+  for (const std::string& path : paths)
+    names += WideFromUtf8(path) + L'\0';
   names += L'\0';
   const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
@@ -266,20 +207,6 @@ TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralAreNot) {
   EXPECT_EQ(form.FileName(), first);
   EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), kSurveyLines);
   EXPECT_TRUE(dialogs.openShown.empty());
-}
-
-TEST_F(WindowWinTest, RegionalSettingsAreReadAgainWhenTheSystemAnnouncesThem) {
-  wchar_t saved[16] = {};
-  ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 16), 0);
-  const wchar_t* other = std::wstring(saved) == L"." ? L"," : L".";
-  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, other));
-  SendMessageW(view.Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-  OpenSurvey();
-  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
-
-  ASSERT_GE(form.CsvLines().size(), 2u);
-  EXPECT_EQ(form.CsvLines()[1], std::string("P1;300") + Utf8FromWide(other) + "125;700" +
-                                    Utf8FromWide(other) + "500;12" + Utf8FromWide(other) + "250");
 }
 
 }  // namespace
