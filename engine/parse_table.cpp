@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -277,8 +278,13 @@ TRowsResult ConvertTable(const TLineList& lines, const TTableStart& table, TClas
   };
   {
     std::vector<std::jthread> threads;
-    for (std::size_t k = 1; k < parts; ++k)
-      threads.emplace_back(convertPart, k);
+    for (std::size_t k = 1; k < parts; ++k) {
+      try {
+        threads.emplace_back(convertPart, k);
+      } catch (const std::system_error&) {
+        convertPart(k);  // no thread to be had: this one does the part
+      }
+    }
     convertPart(0);
   }
   for (const std::exception_ptr& error : errors) {

@@ -85,18 +85,27 @@ class TFd {
 };
 
 // Memory for a file's bytes, taken straight from the system: untouched until the bytes are read
-// into it, so nothing fills it first and pages of a reservation that stay unused cost nothing.
-// Large buffers ask for huge pages, which cut the page faults of the first touch 512-fold.
+// into it, so nothing fills it first.
 class TReadBuffer {
  public:
-  explicit TReadBuffer(std::size_t capacity) : capacity_(capacity) {
+  enum TUse {
+    // A file of known size: large buffers ask for huge pages, which cut the page faults of the
+    // first touch 512-fold; the system may refuse a size it cannot hold.
+    WholeFile,
+    // Room for an input of unknown length: reserved only, so that pages that stay unused cost
+    // nothing.
+    Stream,
+  };
+
+  TReadBuffer(std::size_t capacity, TUse use) : capacity_(capacity) {
     if (capacity_ == 0) return;
+    const int reserveOnly = use == Stream ? MAP_NORESERVE : 0;
     void* const memory = ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE,
-                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                                MAP_PRIVATE | MAP_ANONYMOUS | reserveOnly, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     data_ = static_cast<char*>(memory);
 #ifdef MADV_HUGEPAGE
-    if (capacity_ >= kHugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+    if (use == WholeFile && capacity_ >= kHugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
 #endif
   }
   TReadBuffer(const TReadBuffer&) = delete;
@@ -151,12 +160,12 @@ bool SameContentStamp(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// A regular file of known size: exactly that many bytes, then its end, and its size and times
-// the same as at the open; anything else means another program changed it meanwhile, and a
-// mix of old and new bytes must not pass for the file.
+// A regular file of known size: exactly that many bytes, then its end, and its size and time of
+// last modification the same as at the open; anything else means another program changed it
+// meanwhile, and a mix of old and new bytes must not pass for the file.
 TFileBytes ReadSizedFile(int fd, const struct stat& opened, const std::string& path) {
   const auto size = static_cast<std::size_t>(opened.st_size);
-  TReadBuffer buffer(size);
+  TReadBuffer buffer(size, TReadBuffer::WholeFile);
   const std::size_t filled = ReadUpTo(fd, buffer.data(), size, path);
   char probe;
   struct stat now;
@@ -169,7 +178,7 @@ TFileBytes ReadSizedFile(int fd, const struct stat& opened, const std::string& p
 
 // An input of unknown size, to its end: pipes, FIFOs, devices, files of /proc.
 TFileBytes ReadStream(int fd, const std::string& path) {
-  TReadBuffer buffer(MaxStreamBytes);
+  TReadBuffer buffer(MaxStreamBytes, TReadBuffer::Stream);
   const std::size_t filled = ReadUpTo(fd, buffer.data(), MaxStreamBytes, path);
   char probe;
   if (filled == MaxStreamBytes && ReadUpTo(fd, &probe, 1, path) != 0) {

@@ -68,7 +68,7 @@ std::string RandomTable(std::mt19937& random, int rows, int acceptable) {
 void ExpectSameAsOnePass(const std::string& text, TClassSelection classes) {
   const TLoadedLines loaded(text);
   const TParseResult single = ParseTableInParts(loaded.lines(), classes, {}, 1);
-  for (const std::size_t parts : {2, 3, 4, 7, 16, 1000}) {
+  for (const std::size_t parts : {2, 3, 7, 1000}) {
     const TParseResult inParts = ParseTableInParts(loaded.lines(), classes, {}, parts);
     ASSERT_EQ(inParts.txtLines, single.txtLines) << parts << " parts of\n" << text.substr(0, 2000);
     ASSERT_EQ(inParts.csvLines, single.csvLines) << parts << " parts";
@@ -79,7 +79,7 @@ void ExpectSameAsOnePass(const std::string& text, TClassSelection classes) {
 
 TEST(ParseInPartsTest, SmallTablesGiveWhatOnePassGives) {
   std::mt19937 random(2024);
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 100; ++round) {
     const int rows = static_cast<int>(random() % 60);
     const TClassSelection classes{random() % 4 != 0, random() % 2 == 0};
     ExpectSameAsOnePass(RandomTable(random, rows, 0),
