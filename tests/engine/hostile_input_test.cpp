@@ -41,7 +41,7 @@ std::string ReportLine(const std::string& report, int number) {
 }
 
 // /proc/self/status in kilobytes, or none where the kernel does not tell.
-std::optional<std::size_t> StatusKilobytes(std::string_view key) {
+[[maybe_unused]] std::optional<std::size_t> StatusKilobytes(std::string_view key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with(key)) return std::stoul(line.substr(key.size()));
