@@ -21,7 +21,7 @@ bool IsExactly(std::string_view field, std::string_view name) {
 // Gives each column still without a field the lowest field that `matches` its name.
 template <typename Match>
 void MapPass(const TFieldList& fields, TFieldIndex& index, Match matches) {
-  for (std::size_t j = 0; j < fields.size(); ++j) {
+  for (std::size_t j = 0; j < fields.kept(); ++j) {
     if (std::find(index.begin(), index.end(), NoField) == index.end()) return;
     const std::string_view field = TrimBlanks(fields[j]);
     for (std::size_t k = 0; k < ColumnNames.size(); ++k) {

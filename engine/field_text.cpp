@@ -55,23 +55,23 @@ void CleanTail(std::string& text, std::size_t start) {
   TrimTail(text, start);
 }
 
-// From the double quote at `pos`, appends the rest of a field to `buffer`: the bytes between
-// quotes literally, a doubled quote inside quotes as one. Returns the position of the comma
-// outside quotes that ends the field, or line.size().
-std::size_t AppendQuotedRest(std::string_view line, std::size_t pos, std::string& buffer) {
+// From the double quote at `pos`, appends the rest of a field to `buffer` (unless it is none):
+// the bytes between quotes literally, a doubled quote inside quotes as one. Returns the
+// position of the comma outside quotes that ends the field, or line.size().
+std::size_t AppendQuotedRest(std::string_view line, std::size_t pos, std::string* buffer) {
   bool inQuotes = false;
   while (pos < line.size()) {
     std::size_t runEnd = pos;
     while (runEnd < line.size() && line[runEnd] != '"' && (inQuotes || line[runEnd] != ',')) {
       ++runEnd;
     }
-    buffer.append(line.substr(pos, runEnd - pos));
+    if (buffer) buffer->append(line.substr(pos, runEnd - pos));
     pos = runEnd;
     if (pos == line.size() || line[pos] == ',') return pos;
     if (!inQuotes) {
       inQuotes = true;
     } else if (pos + 1 < line.size() && line[pos + 1] == '"') {
-      buffer.push_back('"');
+      if (buffer) buffer->push_back('"');
       ++pos;
     } else {
       inQuotes = false;
@@ -89,29 +89,39 @@ std::string CleanField(std::string_view text) {
   return cleaned;
 }
 
-void SplitCsvLine(std::string_view line, TFieldList& fields) {
+void SplitCsvLine(std::string_view line, TFieldList& fields, std::size_t keep) {
   fields.clear();
   std::size_t pos = 0;
-  for (;;) {
+  for (;; ++fields.count_) {
     const std::size_t start = pos;
-    bool mayHoldMark = false;
-    while (pos < line.size() && line[pos] != ',' && line[pos] != '"') {
-      mayHoldMark |= MayBeginMark(line[pos]);
-      ++pos;
-    }
-    const bool quoted = pos < line.size() && line[pos] == '"';
-    if (!quoted && !mayHoldMark) {
-      // Most fields hold no quote of any kind: cleaning them is trimming them.
-      fields.push_back(TrimBlanks(line.substr(start, pos - start)));
+    if (fields.count_ >= keep) {
+      // Not kept: only where it ends matters.
+      while (pos < line.size() && line[pos] != ',' && line[pos] != '"')
+        ++pos;
+      if (pos < line.size() && line[pos] == '"') pos = AppendQuotedRest(line, pos, nullptr);
     } else {
+      bool mayHoldMark = false;
+      while (pos < line.size() && line[pos] != ',' && line[pos] != '"') {
+        mayHoldMark |= MayBeginMark(line[pos]);
+        ++pos;
+      }
+      const bool quoted = pos < line.size() && line[pos] == '"';
       std::string& buffer = fields.buffer_;
-      const std::size_t fieldStart = buffer.size();
-      buffer.append(line.substr(start, pos - start));
-      if (quoted) pos = AppendQuotedRest(line, pos, buffer);
-      CleanTail(buffer, fieldStart);
+      if (!quoted && !mayHoldMark) {
+        // Most fields hold no quote of any kind: cleaning them is trimming them.
+        buffer.append(TrimBlanks(line.substr(start, pos - start)));
+      } else {
+        const std::size_t fieldStart = buffer.size();
+        buffer.append(line.substr(start, pos - start));
+        if (quoted) pos = AppendQuotedRest(line, pos, &buffer);
+        CleanTail(buffer, fieldStart);
+      }
       fields.ends_.push_back(buffer.size());
     }
-    if (pos == line.size()) return;
+    if (pos == line.size()) {
+      ++fields.count_;
+      return;
+    }
     ++pos;  // the comma that ended the field
   }
 }
@@ -120,8 +130,8 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   TFieldList fields;
   SplitCsvLine(line, fields);
   std::vector<std::string> copies;
-  copies.reserve(fields.size());
-  for (std::size_t i = 0; i < fields.size(); ++i)
+  copies.reserve(fields.kept());
+  for (std::size_t i = 0; i < fields.kept(); ++i)
     copies.emplace_back(fields[i]);
   return copies;
 }

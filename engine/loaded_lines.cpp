@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace trevalo {
@@ -14,28 +15,85 @@ std::size_t NextByte(std::string_view text, std::size_t from, char c) {
   return hit ? static_cast<const char*>(hit) - text.data() : text.size();
 }
 
-}  // namespace
+// How many bytes of the word are zero, exactly (no carry crosses from one byte to the next).
+std::size_t ZeroBytes(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  const std::uint64_t highBitIfNonZero = ((word & kLow7) + kLow7) | word | kLow7;
+  // One 1 in each zero byte, summed into the top byte by the multiplication.
+  return static_cast<std::size_t>(((~highBitIfNonZero >> 7) * kOnes) >> 56);
+}
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// The number of CR and LF bytes: at least the number of lines, less one.
+std::size_t CountBreaks(std::string_view text) {
+  constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0Du;
+  constexpr std::uint64_t kLf = 0x0A0A0A0A0A0A0A0Au;
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    count += ZeroBytes(word ^ kCr) + ZeroBytes(word ^ kLf);
+  }
+  for (; at < text.size(); ++at)
+    count += text[at] == '\r' || text[at] == '\n';
+  return count;
+}
+
+// Calls `line(start)` for the start of every line, in order; returns where the last one ends.
+template <typename OnLine>
+std::size_t ForEachLineStart(std::string_view text, OnLine line) {
   const std::size_t size = text.size();
   // The next CR and LF are remembered between lines, so a file with only one kind of break is
   // still scanned once in all.
   std::size_t nextCr = NextByte(text, 0, '\r');
   std::size_t nextLf = NextByte(text, 0, '\n');
   std::size_t pos = 0;
+  std::size_t end = 0;
   while (pos < size) {
     if (nextCr < pos) nextCr = NextByte(text, pos, '\r');
     if (nextLf < pos) nextLf = NextByte(text, pos, '\n');
-    const std::size_t end = std::min(nextCr, nextLf);
-    lines.push_back(text.substr(pos, end - pos));
+    line(pos);
+    end = std::min(nextCr, nextLf);
     pos = end;
     if (pos < size && text[pos] == '\r') ++pos;
     if (pos < size && text[pos] == '\n') ++pos;
   }
-  return lines;
+  return end;
 }
 
-TLoadedLines::TLoadedLines(std::string text) : text_(std::move(text)), lines_(SplitLines(text_)) {}
+}  // namespace
+
+TLineIndex::TLineIndex(std::string_view text) : text_(text) {
+  if (text.empty()) return;
+  const std::size_t most = CountBreaks(text) + 1;
+  if (text.size() <= std::numeric_limits<std::uint32_t>::max()) {
+    small_.reserve(most);
+    lastEnd_ = ForEachLineStart(
+        text, [this](std::size_t start) { small_.push_back(static_cast<std::uint32_t>(start)); });
+    count_ = small_.size();
+  } else {
+    large_.reserve(most);
+    lastEnd_ = ForEachLineStart(text, [this](std::size_t start) { large_.push_back(start); });
+    count_ = large_.size();
+  }
+}
+
+std::string_view TLineIndex::operator[](std::size_t i) const {
+  const std::size_t start = Start(i);
+  std::size_t end = lastEnd_;
+  if (i + 1 < count_) {
+    // A line holds no CR or LF, so the bytes before the next line's start are its break:
+    // one CR, one LF, or a CR LF.
+    end = Start(i + 1) - 1;
+    if (text_[end] == '\n' && end > start && text_[end - 1] == '\r') --end;
+  }
+  return text_.substr(start, end - start);
+}
+
+TLoadedLines::TLoadedLines(std::string text) : text_(std::move(text)), index_(text_) {}
+
+TLoadedLines::TLoadedLines(std::string_view text, std::shared_ptr<const void> owner)
+    : owner_(std::move(owner)), index_(text) {}
 
 }  // namespace trevalo

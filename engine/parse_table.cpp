@@ -1,8 +1,13 @@
 #include "engine/parse_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <exception>
+#include <iterator>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <variant>
 
 #include "engine/column_map.h"
@@ -26,12 +31,16 @@ std::string_view HeadOfWholeCharacters(std::string_view text, std::size_t limit)
   return text.substr(0, Utf8CutPoint(text, limit));
 }
 
+// Every entry of the description takes at least 9 bytes ("[0]=''" and " | "), so no more than
+// 112 entries are made before it passes FirstRowParseBytes: rows keep this many fields at least.
+constexpr std::size_t DescribedFields = 128;
+
 // "[0]='A1' | [1]='100.5' | [2]=''" for the fields of one row. A row so long or so wide that
 // this passes 1000 bytes is shown in its first 1000 bytes and "…", since the report is read in
 // a message box.
 std::string DescribeFields(const TFieldList& fields) {
   std::string text;
-  for (std::size_t i = 0; i < fields.size() && text.size() <= FirstRowParseBytes; ++i) {
+  for (std::size_t i = 0; i < fields.kept() && text.size() <= FirstRowParseBytes; ++i) {
     if (i > 0) text += " | ";
     text += '[';
     AppendDecimal(text, i);
@@ -55,7 +64,7 @@ struct TTableStart {
 
 // Finds the DATABASE row, the name row after it and the field of each column, or says why the
 // table cannot be located.
-std::variant<TTableStart, TLocateFailure> LocateTable(std::span<const std::string_view> lines) {
+std::variant<TTableStart, TLocateFailure> LocateTable(const TLineList& lines) {
   const std::size_t lineCount = lines.size();
   std::optional<std::size_t> databaseRow;
   for (std::size_t i = 0; i < lineCount && !databaseRow; ++i) {
@@ -139,10 +148,153 @@ std::optional<TPoint> ReadPoint(const TFieldList& fields, const TFieldIndex& at,
   return point;
 }
 
+// What the conversion of one stretch of rows gave.
+struct TRowsResult {
+  TRowCounts counts;
+  std::vector<std::string> txtLines;  // data lines only
+  std::vector<std::string> csvLines;
+  std::optional<std::size_t> firstExamined;  // line index of the first examined row
+  bool endedAtThemInfo = false;
+  bool capReached = false;  // a row was acceptable beyond `room`
+};
+
+// The line before which every part may stop: the first THEMINFO line or the row that met the
+// cap, as far as any part has found one yet. Rows at or after it can no longer count.
+class TStopLine {
+ public:
+  explicit TStopLine(std::size_t end) : line_(end) {}
+  std::size_t get() const { return line_.load(std::memory_order_relaxed); }
+  void LowerTo(std::size_t line) {
+    std::size_t now = get();
+    while (line < now && !line_.compare_exchange_weak(now, line, std::memory_order_relaxed)) {
+    }
+  }
+
+ private:
+  std::atomic<std::size_t> line_;
+};
+
+// The row loop over lines [first, last): accepts at most `room` rows and stops at a THEMINFO
+// line or at an acceptable row beyond `room`, exactly as one pass over the whole table would
+// from `first` on. Gives up early, with a result that must not be used, once `stop` falls
+// inside the stretch.
+TRowsResult ConvertRows(const TLineList& lines, std::size_t first, std::size_t last,
+                        const TTableStart& table, TClassSelection classes,
+                        TRegionalSettings regional, std::size_t room, TStopLine* stop) {
+  TRowsResult result;
+  TFieldList fields;  // one buffer for every row, so rejected rows allocate nothing
+  const std::size_t keep = std::max(
+      *std::max_element(table.fieldIndex.begin(), table.fieldIndex.end()) + 1, DescribedFields);
+  for (std::size_t i = first; i < last; ++i) {
+    if (stop && i >= stop->get()) break;
+    const std::string_view raw = lines[i];
+    if (ContainsKeyword(raw, "THEMINFO")) {
+      result.endedAtThemInfo = true;
+      if (stop) stop->LowerTo(i);
+      break;
+    }
+    if (TrimBlanks(raw).empty()) continue;
+    ++result.counts.viewed;
+    if (!result.firstExamined) result.firstExamined = i;
+    SplitCsvLine(raw, fields, keep);
+    const std::optional<TPoint> point =
+        ReadPoint(fields, table.fieldIndex, classes, regional.thousandsSeparator, result.counts);
+    if (!point) continue;
+    if (result.txtLines.size() == room) {
+      result.capReached = true;
+      if (stop) stop->LowerTo(i);
+      break;
+    }
+    const std::string_view id = point->id.substr(0, PointIdBytes);
+    result.txtLines.push_back(DataLine(id, ' ', '.', *point));
+    result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
+  }
+  return result;
+}
+
+void AddCounts(TRowCounts& total, const TRowCounts& part) {
+  total.viewed += part.viewed;
+  total.noPointId += part.noPointId;
+  total.skippedFix += part.skippedFix;
+  total.skippedMeas += part.skippedMeas;
+  total.emptyField += part.emptyField;
+  total.shortRow += part.shortRow;
+  total.nonNumeric += part.nonNumeric;
+}
+
+// Appends a later stretch's result to the one before it.
+void Append(TRowsResult& total, TRowsResult&& part) {
+  AddCounts(total.counts, part.counts);
+  if (!total.firstExamined) total.firstExamined = part.firstExamined;
+  std::move(part.txtLines.begin(), part.txtLines.end(), std::back_inserter(total.txtLines));
+  std::move(part.csvLines.begin(), part.csvLines.end(), std::back_inserter(total.csvLines));
+  total.endedAtThemInfo = part.endedAtThemInfo;
+  total.capReached = part.capReached;
+}
+
+// The rows after the name row, in `parts` stretches of about equal numbers of lines converted
+// at once, joined in file order into what one pass gives. A stretch that meets the cap of its
+// own, or that would pass the cap with the rows before it, is converted again with the room
+// those rows left, so the cap takes the same row as in one pass.
+TRowsResult ConvertTable(const TLineList& lines, const TTableStart& table, TClassSelection classes,
+                         TRegionalSettings regional, std::size_t parts) {
+  const std::size_t first = table.nameRow + 1;
+  const std::size_t last = std::max(first, lines.size());
+  const std::size_t room = static_cast<std::size_t>(MaxDataRows);
+  parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(last - first, 1));
+  if (parts == 1) return ConvertRows(lines, first, last, table, classes, regional, room, nullptr);
+
+  std::vector<std::size_t> bounds;
+  for (std::size_t k = 0; k <= parts; ++k)
+    bounds.push_back(first + (last - first) * k / parts);
+  std::vector<TRowsResult> results(parts);
+  std::vector<std::exception_ptr> errors(parts);
+  TStopLine stop(last);
+  const auto convertPart = [&](std::size_t k) {
+    try {
+      results[k] =
+          ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional, room, &stop);
+    } catch (...) {
+      errors[k] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t k = 1; k < parts; ++k) {
+      try {
+        threads.emplace_back(convertPart, k);
+      } catch (const std::system_error&) {
+        convertPart(k);  // no thread to be had: this one does the part
+      }
+    }
+    convertPart(0);
+  }
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
+
+  TRowsResult total;
+  for (std::size_t k = 0; k < parts; ++k) {
+    TRowsResult& part = results[k];
+    const std::size_t accepted = total.txtLines.size();
+    if ((part.capReached && accepted > 0) || accepted + part.txtLines.size() > room) {
+      Append(total, ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional,
+                                room - accepted, nullptr));
+      break;
+    }
+    Append(total, std::move(part));
+    if (total.endedAtThemInfo || total.capReached) break;
+  }
+  return total;
+}
+
+// Below this many lines a stretch is not worth a thread of its own.
+constexpr std::size_t LinesPerPart = 16384;
+
 }  // namespace
 
-TParseResult ParseTable(std::span<const std::string_view> lines, TClassSelection classes,
-                        TRegionalSettings regional) {
+TParseResult ParseTableInParts(TLineList lines, TClassSelection classes, TRegionalSettings regional,
+                               std::size_t parts) {
   TParseResult result;
   const auto located = LocateTable(lines);
   if (const auto* failure = std::get_if<TLocateFailure>(&located)) {
@@ -151,49 +303,41 @@ TParseResult ParseTable(std::span<const std::string_view> lines, TClassSelection
     return result;
   }
   const TTableStart& table = std::get<TTableStart>(located);
+  TRowsResult rows = ConvertTable(lines, table, classes, regional, parts);
 
-  // Line 0 is the count line, filled in once the rows are done.
-  result.txtLines.emplace_back();
-  result.csvLines.emplace_back();
-  TRowCounts counts;
   std::string_view firstDataLine;
   std::string firstRowParse;
-  bool capReached = false;
-  TFieldList fields;  // one buffer for every row, so rejected rows allocate nothing
-
-  for (std::size_t i = table.nameRow + 1; i < lines.size(); ++i) {
-    const std::string_view raw = lines[i];
-    if (ContainsKeyword(raw, "THEMINFO")) break;
-    if (TrimBlanks(raw).empty()) continue;
-    ++counts.viewed;
-    SplitCsvLine(raw, fields);
-    if (counts.viewed == 1) {
-      firstDataLine = raw.substr(0, FirstDataLineBytes);
-      firstRowParse = DescribeFields(fields);
-    }
-    const std::optional<TPoint> point =
-        ReadPoint(fields, table.fieldIndex, classes, regional.thousandsSeparator, counts);
-    if (!point) continue;
-    if (result.txtLines.size() - 1 == static_cast<std::size_t>(MaxDataRows)) {
-      capReached = true;
-      break;
-    }
-    const std::string_view id = point->id.substr(0, PointIdBytes);
-    result.txtLines.push_back(DataLine(id, ' ', '.', *point));
-    result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
+  if (rows.firstExamined) {
+    const std::string_view raw = lines[*rows.firstExamined];
+    firstDataLine = raw.substr(0, FirstDataLineBytes);
+    TFieldList fields;
+    SplitCsvLine(raw, fields, DescribedFields);
+    firstRowParse = DescribeFields(fields);
   }
 
-  AppendDecimal(result.txtLines[0], result.txtLines.size() - 1);
-  result.csvLines[0] = result.txtLines[0];
+  // Line 0 is the count line.
+  result.txtLines.reserve(rows.txtLines.size() + 1);
+  result.csvLines.reserve(rows.csvLines.size() + 1);
+  result.txtLines.emplace_back();
+  AppendDecimal(result.txtLines[0], rows.txtLines.size());
+  result.csvLines.push_back(result.txtLines[0]);
+  std::move(rows.txtLines.begin(), rows.txtLines.end(), std::back_inserter(result.txtLines));
+  std::move(rows.csvLines.begin(), rows.csvLines.end(), std::back_inserter(result.csvLines));
   result.report = ComposeParseReport({.classes = classes,
                                       .databaseRow = table.databaseRow,
                                       .nameRow = table.nameRow,
                                       .fieldIndex = table.fieldIndex,
-                                      .counts = counts,
+                                      .counts = rows.counts,
                                       .firstDataLine = firstDataLine,
                                       .firstRowParse = firstRowParse});
-  if (capReached) result.messages.push_back(RowCapMessage());
+  if (rows.capReached) result.messages.push_back(RowCapMessage());
   return result;
+}
+
+TParseResult ParseTable(TLineList lines, TClassSelection classes, TRegionalSettings regional) {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts = std::min<std::size_t>(cores, lines.size() / LinesPerPart + 1);
+  return ParseTableInParts(lines, classes, regional, parts);
 }
 
 }  // namespace trevalo

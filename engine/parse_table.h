@@ -1,11 +1,12 @@
 // Locating the point table in loaded lines and converting its rows into the TXT and CSV lists.
 #pragma once
 
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/loaded_lines.h"
 #include "engine/regional.h"
 
 namespace trevalo {
@@ -34,8 +35,17 @@ struct TParseResult {
 // CLASS to fields of the name row, and converts the rows after it up to a THEMINFO line:
 // at most MaxDataRows data lines, "ID north east height" with '.' in TXT and
 // "ID;north;east;height" with the regional decimal separator in CSV, three decimals each.
-// Pure: reads only its arguments.
-TParseResult ParseTable(std::span<const std::string_view> lines, TClassSelection classes,
-                        TRegionalSettings regional);
+// Pure: reads only its arguments. A large table is converted on every core of the machine, in
+// stretches of lines joined in file order (ParseTableInParts); the result is always that of one
+// pass over the rows.
+TParseResult ParseTable(TLineList lines, TClassSelection classes, TRegionalSettings regional);
+
+// ParseTable with the rows after the name row cut into `parts` stretches of about equal numbers
+// of lines (fewer when there are fewer rows), each converted on a thread of its own. Lists,
+// counters, report, messages and the row cap are exactly those of one pass (parts = 1): a
+// stretch's rows count only when no THEMINFO line or capped row comes before them. An error
+// in any stretch (memory running out) is thrown here, after every thread has ended.
+TParseResult ParseTableInParts(TLineList lines, TClassSelection classes, TRegionalSettings regional,
+                               std::size_t parts);
 
 }  // namespace trevalo

@@ -135,7 +135,14 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
   const trevalo::TRegionalSettings regional{kDecimal[size / 3 % 2], kThousands[size / 6 % 4]};
 
   const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
-  const trevalo::TParseResult result = trevalo::ParseTable(loaded.lines(), classes, regional);
+  const trevalo::TParseResult result =
+      trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
+  // The rows cut into 2 to 9 stretches converted at once, the number varying with the input.
+  const trevalo::TParseResult inParts =
+      trevalo::ParseTableInParts(loaded.lines(), classes, regional, 2 + size % 8);
+  Require(inParts.txtLines == result.txtLines && inParts.csvLines == result.csvLines &&
+              inParts.report == result.report && inParts.messages == result.messages,
+          "a conversion in parts gives exactly what one pass gives");
 
   Require(result.txtLines.size() == result.csvLines.size(), "the two lists have the same length");
   if (result.txtLines.empty()) {

@@ -37,11 +37,20 @@ bool IsSupportedCodePage(TCodePage codePage) {
          system_codepage::Supports(codePage);
 }
 
-std::string DecodeFileText(std::string bytes, TCodePage codePage) {
+std::optional<std::string_view> TextWithoutDecoding(std::string_view bytes, TCodePage codePage) {
+  if (codePage == CodePageUtf8) {
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    return bytes;
+  }
   // 1251 keeps ASCII as it is: a plain ASCII file needs no second buffer.
   if (codePage == CodePage1251 && IsAscii(bytes)) return bytes;
-  if (codePage != CodePageUtf8) return AnsiToUtf8(bytes, codePage);
-  if (bytes.starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
+  return std::nullopt;
+}
+
+std::string DecodeFileText(std::string bytes, TCodePage codePage) {
+  const std::optional<std::string_view> unchanged = TextWithoutDecoding(bytes, codePage);
+  if (!unchanged) return AnsiToUtf8(bytes, codePage);
+  bytes.erase(0, bytes.size() - unchanged->size());
   return bytes;
 }
 

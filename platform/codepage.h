@@ -3,6 +3,7 @@
 // POSIX systems have no ANSI code page of their own: there it is 1251.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ TCodePage SystemAnsiCodePage();
 
 // True when texts can be converted from and to this code page here.
 bool IsSupportedCodePage(TCodePage codePage);
+
+// The file's text when decoding leaves its bytes as they are, as a view into them: under 65001
+// the bytes after a leading EF BB BF; under 1251 all of them when every byte is ASCII. None
+// when the bytes must be decoded.
+std::optional<std::string_view> TextWithoutDecoding(std::string_view bytes, TCodePage codePage);
 
 // A file's bytes as UTF-8 text: under 65001 a leading EF BB BF is skipped and the rest taken
 // unchanged; under any other code page every byte is decoded (a BOM becomes ordinary text).

@@ -2,9 +2,11 @@
 // Paths are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/run_outcome.h"
 
@@ -16,10 +18,51 @@ class TFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file's bytes in memory, owned; movable, not copyable. The memory was never filled before
+// the bytes were read into it.
+class TFileBytes {
+ public:
+  using TRelease = void (*)(char* data, std::size_t size);
+
+  TFileBytes() = default;
+  // Takes `data` of `size` bytes over; `release` gives it back (not called for nullptr).
+  TFileBytes(char* data, std::size_t size, TRelease release)
+      : data_(data), size_(size), release_(release) {}
+  TFileBytes(TFileBytes&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        release_(other.release_) {}
+  TFileBytes& operator=(TFileBytes&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(release_, other.release_);
+    return *this;
+  }
+  ~TFileBytes() {
+    if (data_ != nullptr) release_(data_, size_);
+  }
+
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  TRelease release_ = nullptr;
+};
+
 // The whole file. Others may read it meanwhile but not write it (Windows share mode).
 // Throws TFileError "Unable to open file \"PATH\": REASON" when it cannot be opened or read,
-// and when memory runs out.
-std::string ReadWholeFile(const std::string& path);
+// and when memory runs out. The open never waits: a FIFO without a writer reads as empty.
+// A regular file must keep the size it had when opened, and must not be modified, until it has
+// been read: otherwise the REASON is "The file changed while it was read" (POSIX; on Windows
+// the share mode keeps writers out). A file whose size is unknown (pipe, FIFO, device, files
+// of /proc) is read to its end, but only up to MaxStreamBytes: a longer one is refused with
+// the REASON "The input does not end within 256 MiB", so an endless device cannot take all
+// memory.
+TFileBytes ReadWholeFile(const std::string& path);
+inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
+inline constexpr char FileChangedReason[] = "The file changed while it was read";
+inline constexpr char EndlessInputReason[] = "The input does not end within 256 MiB";
 
 // Replaces the file's content with `bytes`. The path is opened as given, so the system resolves
 // symbolic links, and refuses those it protects (a link planted by someone else in a shared

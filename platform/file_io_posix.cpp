@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -84,30 +87,107 @@ class TFd {
   int fd_;
 };
 
-// Reads until end of file; the size from fstat is only a first guess, since the file may grow
-// or shrink meanwhile, and devices and pipes report none.
-std::string ReadAll(int fd, std::size_t expectedSize, const std::string& path) {
-  std::string bytes(expectedSize, '\0');
+// Memory for a file's bytes, taken straight from the system: untouched until the bytes are read
+// into it, so nothing fills it first.
+class TReadBuffer {
+ public:
+  enum TUse {
+    // A file of known size: large buffers ask for huge pages, which cut the page faults of the
+    // first touch 512-fold; the system may refuse a size it cannot hold.
+    WholeFile,
+    // Room for an input of unknown length: reserved only, so that pages that stay unused cost
+    // nothing.
+    Stream,
+  };
+
+  TReadBuffer(std::size_t capacity, TUse use) : capacity_(capacity) {
+    if (capacity_ == 0) return;
+    const int reserveOnly = use == Stream ? MAP_NORESERVE : 0;
+    void* const memory = ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | reserveOnly, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<char*>(memory);
+#ifdef MADV_HUGEPAGE
+    if (use == WholeFile && capacity_ >= kHugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+#endif
+  }
+  TReadBuffer(const TReadBuffer&) = delete;
+  TReadBuffer& operator=(const TReadBuffer&) = delete;
+  ~TReadBuffer() {
+    if (data_ != nullptr) ::munmap(data_, capacity_);
+  }
+
+  char* data() const {
+    return data_;
+  }
+
+  // Hands the first `size` bytes over; the pages past them go back to the system now.
+  TFileBytes Release(std::size_t size) {
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t kept = (size + page - 1) / page * page;
+    if (kept < capacity_) ::munmap(data_ + kept, capacity_ - kept);
+    char* const data = std::exchange(data_, nullptr);
+    if (kept == 0) return {};
+    // The size handed back to munmap is the kept length, rounded up to whole pages again.
+    return TFileBytes(data, size, [](char* bytes, std::size_t length) {
+      const std::size_t pageBytes = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+      ::munmap(bytes, (length + pageBytes - 1) / pageBytes * pageBytes);
+    });
+  }
+
+ private:
+  static constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+  std::size_t capacity_;
+  char* data_ = nullptr;
+};
+
+// Reads up to `room` bytes, fewer only at the end of the input; returns how many.
+std::size_t ReadUpTo(int fd, char* into, std::size_t room, const std::string& path) {
+  // Pieces of 8 MiB: a read of a whole large file at once gains nothing and would hold up a
+  // signal for its whole duration.
+  constexpr std::size_t kPiece = std::size_t{8} << 20;
   std::size_t filled = 0;
-  char probe[4096];
-  for (;;) {
-    const bool full = filled == bytes.size();
-    char* const into = full ? probe : bytes.data() + filled;
-    const std::size_t room = full ? sizeof probe : bytes.size() - filled;
-    const ssize_t n = ::read(fd, into, room);
+  while (filled < room) {
+    const ssize_t n = ::read(fd, into + filled, std::min(room - filled, kPiece));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw OpenError(path, ErrorText(errno));
     if (n == 0) break;
-    if (full) {
-      bytes.append(probe, static_cast<std::size_t>(n));
-      filled = bytes.size();
-      bytes.resize(bytes.capacity());
-    } else {
-      filled += static_cast<std::size_t>(n);
-    }
+    filled += static_cast<std::size_t>(n);
   }
-  bytes.resize(filled);
-  return bytes;
+  return filled;
+}
+
+// Size and time of last modification; a rename or a change of permissions is no change.
+bool SameContentStamp(const struct stat& a, const struct stat& b) {
+  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// A regular file of known size: exactly that many bytes, then its end, and its size and time of
+// last modification the same as at the open; anything else means another program changed it
+// meanwhile, and a mix of old and new bytes must not pass for the file.
+TFileBytes ReadSizedFile(int fd, const struct stat& opened, const std::string& path) {
+  const auto size = static_cast<std::size_t>(opened.st_size);
+  TReadBuffer buffer(size, TReadBuffer::WholeFile);
+  const std::size_t filled = ReadUpTo(fd, buffer.data(), size, path);
+  char probe;
+  struct stat now;
+  if (filled != size || ReadUpTo(fd, &probe, 1, path) != 0 || ::fstat(fd, &now) != 0 ||
+      !SameContentStamp(opened, now)) {
+    throw OpenError(path, FileChangedReason);
+  }
+  return buffer.Release(size);
+}
+
+// An input of unknown size, to its end: pipes, FIFOs, devices, files of /proc.
+TFileBytes ReadStream(int fd, const std::string& path) {
+  TReadBuffer buffer(MaxStreamBytes, TReadBuffer::Stream);
+  const std::size_t filled = ReadUpTo(fd, buffer.data(), MaxStreamBytes, path);
+  char probe;
+  if (filled == MaxStreamBytes && ReadUpTo(fd, &probe, 1, path) != 0) {
+    throw OpenError(path, EndlessInputReason);
+  }
+  return buffer.Release(filled);
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -397,19 +477,25 @@ bool ReplaceByRename(const std::string& path, const std::string& target, std::st
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-  const TFd fd(OpenRetrying(path.c_str(), O_RDONLY));
+TFileBytes ReadWholeFile(const std::string& path) {
+  // Opened without waiting: a FIFO would otherwise block here until a writer comes, and a
+  // terminal must not become the program's controlling one.
+  const TFd fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) throw OpenError(path, ErrorText(errno));
   struct stat status;
   if (::fstat(fd.get(), &status) != 0) throw OpenError(path, ErrorText(errno));
   if (S_ISDIR(status.st_mode)) throw OpenError(path, ErrorText(EISDIR));
+  // Reading then waits for data as usual; a FIFO that has no writer reads as empty.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    throw OpenError(path, ErrorText(errno));
   try {
-    const auto size = static_cast<std::uintmax_t>(S_ISREG(status.st_mode) ? status.st_size : 0);
-    if (size > std::string().max_size()) throw std::bad_alloc();
-    return ReadAll(fd.get(), static_cast<std::size_t>(size), path);
+    if (S_ISREG(status.st_mode) && status.st_size > 0) {
+      if (static_cast<std::uintmax_t>(status.st_size) > PTRDIFF_MAX) throw std::bad_alloc();
+      return ReadSizedFile(fd.get(), status, path);
+    }
+    return ReadStream(fd.get(), path);
   } catch (const std::bad_alloc&) {
-    throw OpenError(path, "Not enough memory");
-  } catch (const std::length_error&) {
     throw OpenError(path, "Not enough memory");
   }
 }

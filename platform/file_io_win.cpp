@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -108,33 +111,93 @@ TTemporaryFile::TTemporaryFile(const std::wstring& target, const std::string& us
   }
 }
 
+// Memory for bytes still to be read, not filled first.
+class TReadBuffer {
+ public:
+  explicit TReadBuffer(std::size_t capacity) : data_(new char[capacity]), capacity_(capacity) {}
+
+  char* data() const { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+
+  // Twice the room, the first `filled` bytes kept.
+  void Grow(std::size_t filled) {
+    std::unique_ptr<char[]> larger(new char[2 * capacity_]);
+    std::memcpy(larger.get(), data_.get(), filled);
+    data_ = std::move(larger);
+    capacity_ *= 2;
+  }
+
+  TFileBytes Release(std::size_t size) {
+    if (size == 0) return {};
+    return TFileBytes(data_.release(), size, [](char* bytes, std::size_t) { delete[] bytes; });
+  }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_;
+};
+
+// Reads up to `room` bytes, fewer only at the end of the input; returns how many.
+std::size_t ReadUpTo(HANDLE file, char* into, std::size_t room, const std::string& path) {
+  std::size_t filled = 0;
+  while (filled < room) {
+    const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(room - filled, ReadPiece));
+    DWORD read = 0;
+    if (!ReadFile(file, into + filled, piece, &read, nullptr)) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;
+      throw OpenError(path, error);
+    }
+    if (read == 0) break;
+    filled += read;
+  }
+  return filled;
+}
+
+// A disk file of known size: exactly that many bytes, then its end. The share mode keeps
+// writers out, so a difference means the file system itself changed it.
+TFileBytes ReadSizedFile(HANDLE file, std::size_t size, const std::string& path) {
+  TReadBuffer buffer(size);
+  const std::size_t filled = ReadUpTo(file, buffer.data(), size, path);
+  char probe;
+  if (filled != size || ReadUpTo(file, &probe, 1, path) != 0) {
+    throw TFileError("Unable to open file \"" + path + "\": " + FileChangedReason);
+  }
+  return buffer.Release(size);
+}
+
+// An input of unknown size (pipe, console, device), to its end, up to MaxStreamBytes.
+TFileBytes ReadStream(HANDLE file, const std::string& path) {
+  TReadBuffer buffer(std::size_t{64} << 10);
+  std::size_t filled = 0;
+  for (;;) {
+    filled += ReadUpTo(file, buffer.data() + filled, buffer.capacity() - filled, path);
+    if (filled < buffer.capacity()) return buffer.Release(filled);
+    if (filled == MaxStreamBytes) break;
+    buffer.Grow(filled);
+  }
+  char probe;
+  if (ReadUpTo(file, &probe, 1, path) != 0) {
+    throw TFileError("Unable to open file \"" + path + "\": " + EndlessInputReason);
+  }
+  return buffer.Release(filled);
+}
+
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
+TFileBytes ReadWholeFile(const std::string& path) {
   // Share reading only: while we read, no other program may write the file.
   const THandle file(CreateFileW(win::WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.valid()) throw OpenError(path, GetLastError());
   try {
-    std::string bytes;
     LARGE_INTEGER size{};
-    if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size)) {
-      bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size) &&
+        size.QuadPart > 0) {
+      if (static_cast<unsigned long long>(size.QuadPart) > PTRDIFF_MAX) throw std::bad_alloc();
+      return ReadSizedFile(file.get(), static_cast<std::size_t>(size.QuadPart), path);
     }
-    for (;;) {
-      const std::size_t have = bytes.size();
-      bytes.resize(have + ReadPiece);
-      DWORD read = 0;
-      const BOOL ok = ReadFile(file.get(), bytes.data() + have, ReadPiece, &read, nullptr);
-      const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
-      bytes.resize(have + read);
-      if (!ok) {
-        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;
-        throw OpenError(path, error);
-      }
-      if (read == 0) break;
-    }
-    return bytes;
+    return ReadStream(file.get(), path);
   } catch (const std::bad_alloc&) {
     throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
   } catch (const std::length_error&) {

@@ -1,6 +1,8 @@
 #include "platform/load_file.h"
 
 #include <new>
+#include <optional>
+#include <utility>
 
 #include "platform/file_io.h"
 
@@ -8,8 +10,16 @@ namespace trevalo {
 
 std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCodePage codePage) {
   try {
-    std::string bytes = ReadWholeFile(path);
-    return std::make_unique<const TLoadedLines>(DecodeFileText(std::move(bytes), codePage));
+    TFileBytes bytes = ReadWholeFile(path);
+    const std::optional<std::string_view> text = TextWithoutDecoding(bytes.view(), codePage);
+    if (text) {
+      // The file's own bytes are the text: the lines keep them instead of a copy.
+      return std::make_unique<const TLoadedLines>(
+          *text, std::make_shared<const TFileBytes>(std::move(bytes)));
+    }
+    std::string decoded = AnsiToUtf8(bytes.view(), codePage);
+    bytes = TFileBytes();
+    return std::make_unique<const TLoadedLines>(std::move(decoded));
   } catch (const std::bad_alloc&) {
     // Decoding and splitting belong to the reading: a file too big for memory is reported as
     // one that could not be opened, never as a crash.

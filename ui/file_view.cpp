@@ -94,7 +94,8 @@ void TLinesModel::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   lines_ = std::move(lines);
   widest_ = 0;
   if (lines_) {
-    for (const std::string_view line : lines_->lines()) {
+    for (std::size_t i = 0; i < lines_->size(); ++i) {
+      const std::string_view line = (*lines_)[i];
       // A line of no more bytes than the widest so far has no more columns either.
       if (std::min(line.size(), MaxShownBytes) <= static_cast<std::size_t>(widest_)) continue;
       widest_ = std::max(widest_, CountColumns(ShownPart(line, MaxShownBytes)));

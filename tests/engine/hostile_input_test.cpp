@@ -41,7 +41,7 @@ std::string ReportLine(const std::string& report, int number) {
 }
 
 // /proc/self/status in kilobytes, or none where the kernel does not tell.
-std::optional<std::size_t> StatusKilobytes(std::string_view key) {
+[[maybe_unused]] std::optional<std::size_t> StatusKilobytes(std::string_view key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with(key)) return std::stoul(line.substr(key.size()));
@@ -67,13 +67,15 @@ std::optional<std::size_t> PeakGrowth(const std::function<void()>& work) {
 #endif
 }
 
-// A small multiple of the file's size and a fixed allowance for the lists and the report. The
-// multiple leaves room for a line made of nothing but commas, where each byte is a field and
-// the field list keeps an 8-byte offset for each.
-void ExpectBoundedMemory(const std::function<void()>& work, std::size_t fileSize) {
+// The text is in memory before `work` starts; while it runs, memory may grow by `extra` times
+// the file's size and a fixed allowance for the lists and the report. A file of nothing but line
+// breaks may take 4 more bytes for each (its line positions): 5 times the file in all. Any
+// other file stays well within 2 times.
+void ExpectBoundedMemory(const std::function<void()>& work, std::size_t fileSize,
+                         std::size_t extra = 1) {
   const std::optional<std::size_t> growth = PeakGrowth(work);
   if (!growth) return;
-  EXPECT_LE(*growth, 16 * fileSize + 64 * kMegabyte) << "file of " << fileSize << " bytes";
+  EXPECT_LE(*growth, extra * fileSize + 64 * kMegabyte) << "file of " << fileSize << " bytes";
 }
 
 struct NoTableCase {
@@ -148,6 +150,16 @@ TEST(HostileInputTest, FiftyMegabyteRowOfEmptyFieldsStaysBounded) {
   std::optional<TParseResult> result;
   ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size);
   ASSERT_EQ(result->txtLines.size(), 2u);
+}
+
+TEST(HostileInputTest, FortyMillionBareLineBreaksStayWithinFiveTimesTheFile) {
+  for (const char* breaks : {"\n", "\r", "\n\r"}) {
+    std::string text = Repeat(breaks, 40'000'000 / std::string_view(breaks).size());
+    const std::size_t size = text.size();
+    std::optional<TParseResult> result;
+    ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size, 4);
+    EXPECT_TRUE(result->txtLines.empty());
+  }
 }
 
 TEST(HostileInputTest, ReportOfARowOfManyEmptyFieldsStaysSmall) {

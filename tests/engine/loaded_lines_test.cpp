@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,8 +20,19 @@ class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, SplitsAtEveryKindOfBreak) {
   const SplitCase& c = GetParam();
-  const std::vector<std::string_view> got = SplitLines(c.text);
-  EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.lines);
+  const TLoadedLines loaded(c.text);
+  std::vector<std::string> got;
+  for (std::size_t i = 0; i < loaded.size(); ++i)
+    got.emplace_back(loaded[i]);
+  EXPECT_EQ(got, c.lines);
+  // The same through the list that the parse takes, and over a text that others own.
+  const TLineIndex index(c.text);
+  ASSERT_EQ(loaded.lines().size(), c.lines.size());
+  ASSERT_EQ(index.size(), c.lines.size());
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    EXPECT_EQ(loaded.lines()[i], c.lines[i]);
+    EXPECT_EQ(index[i], c.lines[i]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -27,7 +41,34 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"a\nb", {"a", "b"}}, SplitCase{"a\rb\r", {"a", "b"}},
                     SplitCase{"a\n\rb", {"a", "", "b"}}, SplitCase{"\r\n", {""}},
                     SplitCase{"\r\n\r\n", {"", ""}}, SplitCase{"a\r\r\nb", {"a", "", "b"}},
+                    SplitCase{"\n\n\r\r", {"", "", "", ""}}, SplitCase{"\r\r\n", {"", ""}},
+                    SplitCase{"ab\r\ncd\n\r\nef\r", {"ab", "cd", "", "ef"}},
                     SplitCase{std::string("a\0\tb\nc", 6), {std::string("a\0\tb", 4), "c"}}));
+
+// The lines of random texts of few kinds of bytes, against the splitting rules read as written.
+TEST(LoadedLinesTest, RandomTextsSplitByTheRules) {
+  std::mt19937 random(9);
+  const char bytes[] = {'\r', '\n', 'a', '\0'};
+  std::uniform_int_distribution<std::size_t> pick(0, 3);
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n)
+      text += bytes[pick(random)];
+    std::vector<std::string> expected;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+      expected.push_back(text.substr(pos, end - pos));
+      pos = end;
+      if (pos < text.size() && text[pos] == '\r') ++pos;
+      if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    const TLineIndex index(text);
+    ASSERT_EQ(index.size(), expected.size()) << testing::PrintToString(text);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(index[i], expected[i]) << testing::PrintToString(text);
+  }
+}
 
 TEST(LoadedLinesTest, LinesStayValidWhenTheOwnerIsHeldByPointer) {
   auto loaded = std::make_unique<const TLoadedLines>("x\r\ny");

@@ -2,6 +2,7 @@
 // cut short, absurdly long, wide or tall, or gone before they are opened. Each ends in its
 // message and exit status, never a crash, and the program's peak memory stays within a small
 // multiple of the file's size.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,10 @@ struct HostileCase {
   int exitCode;
   std::string errStart;  // the first bytes of standard error
   std::string outStart;  // the first bytes of standard output
+  // The bound of the peak memory, in times the file's size, with 64 MB for the program itself:
+  // 5 for any input (a file of nothing but line breaks takes 4 bytes a line for where its lines
+  // start), 2 for the others.
+  std::size_t peakTimesFile = 2;
 };
 
 const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";
@@ -83,6 +88,10 @@ const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";
 const HostileCase kHostileCases[] = {
     {"Empty", [] { return std::string(); }, 1, kNoDatabase, ""},
     {"OnlyLineBreaks", [] { return Repeat("\r\n", 1000) + "\n\r"; }, 1, kNoDatabase, ""},
+    {"FortyMillionBareLineBreaks", [] { return Repeat("\n", 40'000'000); }, 1, kNoDatabase, "", 5},
+    {"FiftyMegabyteRowOfCommas",
+     [] { return std::string(kHeader) + "P1,1,2,3,MEAS" + std::string(50 * kMegabyte, ','); }, 0,
+     "", "1\r\n      P1 2.000 1.000 3.000\r\n"},
     {"EveryByteValue", EveryByteValue, 1, kNoDatabase, ""},
     {"Utf16LittleEndianWithMark", [] { return "\xFF\xFE" + Utf16(kTable, true); }, 1, kNoDatabase,
      ""},
@@ -128,7 +137,7 @@ TEST_P(HostileFileTest, EndsInItsMessageWithBoundedMemory) {
   EXPECT_EQ(run.out.substr(0, c.file.outStart.size()), c.file.outStart);
 #if !defined(__SANITIZE_ADDRESS__)
   // Shadow memory and quarantine make a sanitizer build's figure meaningless.
-  EXPECT_LE(run.peakMemory, 16 * bytes.size() + 64 * kMegabyte)
+  EXPECT_LE(run.peakMemory, c.file.peakTimesFile * bytes.size() + 64 * kMegabyte)
       << "file of " << bytes.size() << " bytes";
 #endif
 }
@@ -146,6 +155,28 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(AllRuns()),
                          [](const testing::TestParamInfo<HostileRun>& info) {
                            return std::string(info.param.file.name) + "_" + info.param.codePage;
                          });
+
+TEST(HostileConvertTest, FifoWithoutWriterReadsAsAnEmptyFile) {
+  const TScratchFolder folder;
+  const std::string fifo = (folder.path() / "fifo.idx").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const TProgramRun run = RunConvert({fifo}, folder.path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.substr(0, std::string_view(kNoDatabase).size()), kNoDatabase);
+}
+
+TEST(HostileConvertTest, EndlessDeviceIsRefusedAsUnreadable) {
+  const TScratchFolder folder;
+  const TProgramRun run = RunConvert({"/dev/zero"}, folder.path());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Не удалось открыть файл: Unable to open file \"/dev/zero\": The input does not end "
+            "within 256 MiB\n");
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LE(run.peakMemory, 256 * kMegabyte + 64 * kMegabyte);
+#endif
+}
 
 TEST(HostileConvertTest, FileThatVanishesBeforeOpeningIsReported) {
   const TScratchFolder folder;

@@ -12,16 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/load_file.h"
 #include "tests/platform/file_error_of.h"
 #include "tests/platform/temp_folder.h"
 
@@ -93,9 +98,91 @@ TEST(ReadWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
 
 TEST(ReadWholeFilePosixTest, ReadsPastASizeOfZero) {
   // Files of /proc report a size of 0 but have content.
-  EXPECT_NE(ReadWholeFile("/proc/self/status").find("Name:"), std::string::npos);
-  EXPECT_EQ(ReadWholeFile("/dev/null"), "");
+  EXPECT_NE(ReadWholeFile("/proc/self/status").view().find("Name:"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile("/dev/null").view(), "");
 }
+
+TEST(ReadWholeFilePosixTest, FifoWithoutWriterReadsAsEmptyWithoutWaiting) {
+  const TTempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(ReadWholeFile(folder / "fifo").view(), "");
+}
+
+TEST(ReadWholeFilePosixTest, EndlessDeviceIsRefused) {
+  EXPECT_EQ(FileErrorOf([] { ReadWholeFile("/dev/zero"); }),
+            "Unable to open file \"/dev/zero\": The input does not end within 256 MiB");
+}
+
+// How many bytes this process has read so far (/proc/self/io), or none.
+std::optional<std::uint64_t> BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  for (std::string line; std::getline(io, line);) {
+    if (line.starts_with("rchar: ")) return std::stoull(line.substr(7));
+  }
+  return std::nullopt;
+}
+
+struct ChangeCase {
+  const char* name;
+  void (*change)(int fd, off_t size);
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ChangeWhileLoadingTest : public testing::TestWithParam<ChangeCase> {};
+
+// Another program changes the file once a quarter of it has been read. The load either ends
+// before the change (the whole file) or reports the change; it never crashes or passes off a
+// mix as the file. Repeated until the change has come in time, which takes one run as a rule.
+TEST_P(ChangeWhileLoadingTest, GivesTheOpenFailure) {
+  if (!BytesReadSoFar()) GTEST_SKIP() << "/proc/self/io is not available";
+  const TTempFolder folder;
+  const std::string path = folder / "survey.idx";
+  constexpr off_t kSize = off_t{128} << 20;
+  const std::string expected =
+      "Unable to open file \"" + path + "\": The file changed while it was read";
+  bool reported = false;
+  for (int attempt = 0; attempt < 20 && !reported; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "DATABASE\n", 9), 9);
+    ASSERT_EQ(::ftruncate(fd, kSize), 0);
+    std::atomic<bool> loaded = false;
+    const std::uint64_t start = *BytesReadSoFar();
+    std::thread other([&] {
+      while (!loaded && *BytesReadSoFar() < start + kSize / 4) {
+      }
+      if (!loaded) GetParam().change(fd, kSize);
+    });
+    std::string error = "no error";
+    try {
+      const auto lines = LoadFileLines(path, CodePage1251);
+      EXPECT_EQ(lines->size(), 2u);  // DATABASE and a line of zero bytes
+    } catch (const TFileError& failure) {
+      error = failure.what();
+    }
+    loaded = true;
+    other.join();
+    ::close(fd);
+    if (error != "no error") {
+      EXPECT_EQ(error, expected);
+      reported = true;
+    }
+  }
+  EXPECT_TRUE(reported) << "the change never came before the end of the load";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeWhileLoadingTest,
+    testing::Values(
+        ChangeCase{"Truncated",
+                   [](int fd, off_t size) { ASSERT_EQ(::ftruncate(fd, size / 2), 0); }},
+        ChangeCase{"Appended",
+                   [](int fd, off_t size) { ASSERT_EQ(::pwrite(fd, "x", 1, size), 1); }},
+        ChangeCase{"Overwritten", [](int fd, off_t) { ASSERT_EQ(::pwrite(fd, "X", 1, 0), 1); }}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 TEST(WriteWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
   const TTempFolder folder;

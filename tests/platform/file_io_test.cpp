@@ -29,8 +29,8 @@ TEST(ReadWholeFileTest, ReadsEveryByte) {
     bytes[i] = static_cast<char>(i % 256);
   WriteBytes(folder / "big.bin", bytes);
   WriteBytes(folder / "empty.bin", "");
-  EXPECT_EQ(ReadWholeFile(folder / "big.bin"), bytes);
-  EXPECT_EQ(ReadWholeFile(folder / "empty.bin"), "");
+  EXPECT_EQ(ReadWholeFile(folder / "big.bin").view(), bytes);
+  EXPECT_EQ(ReadWholeFile(folder / "empty.bin").view(), "");
 }
 
 TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenError) {

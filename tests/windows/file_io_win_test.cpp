@@ -43,7 +43,7 @@ TEST(WindowsFileTest, CyrillicPathsOpenAndSave) {
   const TCyrillicTempFolder folder;
   const std::string path = folder / "точки №1.txt";
   WriteWholeFile(path, AllByteValues());
-  EXPECT_EQ(ReadWholeFile(path), AllByteValues());
+  EXPECT_EQ(ReadWholeFile(path).view(), AllByteValues());
   // The name reached the file system as the same Unicode letters, and no temporary file is left.
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"точки №1.txt"});
 }
@@ -53,7 +53,7 @@ TEST(WindowsFileTest, SaveReplacesTheWholeOldContent) {
   const std::string path = folder / "итог.csv";
   WriteWholeFile(path, std::string(100'000, 'x'));
   WriteWholeFile(path, "2\r\n");
-  EXPECT_EQ(ReadWholeFile(path), "2\r\n");
+  EXPECT_EQ(ReadWholeFile(path).view(), "2\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"итог.csv"});
 }
 
@@ -64,7 +64,7 @@ TEST(WindowsFileTest, OpenSharesReadingButNotWriting) {
   {
     const TOtherProgramHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(reader.opened());
-    EXPECT_EQ(ReadWholeFile(path), "DATABASE\r\n");
+    EXPECT_EQ(ReadWholeFile(path).view(), "DATABASE\r\n");
   }
   const TOtherProgramHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
   ASSERT_TRUE(writer.opened());
@@ -127,8 +127,8 @@ TEST(WindowsFileTest, RefusedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
                 "Unable to create file \"" + path + "\": " + win::SystemErrorText(error));
     }
   }
-  EXPECT_EQ(ReadWholeFile(readOnly), "old");
-  EXPECT_EQ(ReadWholeFile(locked), "old");
+  EXPECT_EQ(ReadWholeFile(readOnly).view(), "old");
+  EXPECT_EQ(ReadWholeFile(locked).view(), "old");
   EXPECT_EQ(folder.Names().size(), 2u);
 }
 

@@ -87,7 +87,10 @@ class TRecordingView final : public TFormView {
 
   // The file view's lines.
   std::vector<std::string_view> FileLines() const {
-    return fileLines ? fileLines->lines() : std::vector<std::string_view>();
+    std::vector<std::string_view> lines;
+    for (std::size_t i = 0; fileLines && i < fileLines->size(); ++i)
+      lines.push_back((*fileLines)[i]);
+    return lines;
   }
 
  private:
