@@ -49,11 +49,8 @@ class TLineDelegate final : public QStyledItemDelegate {
  public:
   explicit TLineDelegate(TFileView& view) : QStyledItemDelegate(&view), view_(view) {}
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    const qreal width = view_.Lines().WidestColumns() * view_.ColumnWidth();
-    // Room for the cursor after the last column.
-    return {2 * TFileView::TextMargin + static_cast<int>(std::ceil(width)) + 1,
-            QFontMetrics(option.font).height() + 2};
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return view_.RowSize();
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -136,6 +133,7 @@ TFileView::TFileView(QWidget* parent) : QListView(parent) {
   // and a file of short lines looks as designed.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   QPalette colours = palette();
   for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
@@ -146,7 +144,144 @@ TFileView::TFileView(QWidget* parent) : QListView(parent) {
 void TFileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   model_.SetLines(std::move(lines));
   column_ = 0;
+  updateGeometries();
+  verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+}
+
+QSize TFileView::RowSize() const {
+  const qreal text = model_.WidestColumns() * ColumnWidth();
+  // Room for the cursor after the last column; a line of MaxShownBytes stays within int.
+  const qreal width = std::min<qreal>(2 * TextMargin + std::ceil(text) + 1, INT_MAX / 4);
+  return {std::max(static_cast<int>(width), viewport()->width()), fontMetrics().height() + 2};
+}
+
+int TFileView::TopRow() const {
+  return verticalScrollBar()->value();
+}
+
+int TFileView::WholeRowsInSight() const {
+  return std::max(1, viewport()->height() / RowSize().height());
+}
+
+int TFileView::RowAtY(int y) const {
+  const int height = RowSize().height();
+  // Rounds down for heights above the viewport as well.
+  const int offset = y >= 0 ? y / height : -((-y + height - 1) / height);
+  return TopRow() + offset;
+}
+
+QRect TFileView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != &model_ || index.row() >= model_.rowCount()) return {};
+  const QSize row = RowSize();
+  const long long top = static_cast<long long>(index.row() - TopRow()) * row.height();
+  // Rows far out of sight are placed just beyond the viewport's edge, where they stay in int.
+  const int y = static_cast<int>(
+      std::clamp<long long>(top, -2LL * row.height(), viewport()->height() + row.height()));
+  return {-horizontalOffset(), y, row.width(), row.height()};
+}
+
+QModelIndex TFileView::indexAt(const QPoint& point) const {
+  const int row = RowAtY(point.y());
+  const int x = point.x() + horizontalOffset();
+  if (row < 0 || row >= model_.rowCount() || x < 0 || x >= RowSize().width()) return {};
+  return model_.index(row);
+}
+
+void TFileView::doItemsLayout() {
+  // Nothing to lay out: the list view's own pass over every line is what this view avoids.
+  QAbstractItemView::doItemsLayout();
+}
+
+void TFileView::updateGeometries() {
+  const QSize row = RowSize();
+  const int rows = model_.rowCount();
+  const int inSight = WholeRowsInSight();
+  QScrollBar& vertical = *verticalScrollBar();
+  vertical.setSingleStep(1);
+  vertical.setPageStep(inSight);
+  vertical.setRange(0, std::max(0, rows - inSight));
+  QScrollBar& sideways = *horizontalScrollBar();
+  const int width = viewport()->width();
+  sideways.setSingleStep(std::max(1, static_cast<int>(std::lround(ColumnWidth()))));
+  sideways.setPageStep(width);
+  sideways.setRange(0, std::max(0, row.width() - width));
+  QAbstractItemView::updateGeometries();
+}
+
+void TFileView::scrollContentsBy(int dx, int dy) {
+  // The vertical bar counts lines; the viewport moves by pixels. A jump of more than a
+  // viewport redraws it all.
+  if (std::abs(dy) > WholeRowsInSight() + 1) {
+    viewport()->update();
+    dy = 0;
+  }
+  QAbstractItemView::scrollContentsBy(dx, dy * RowSize().height());
+}
+
+int TFileView::horizontalOffset() const {
+  return horizontalScrollBar()->value();
+}
+
+int TFileView::verticalOffset() const {
+  // In pixels, as item views count offsets; bounded so that a huge file stays within int.
+  return static_cast<int>(
+      std::min<long long>(static_cast<long long>(TopRow()) * RowSize().height(), INT_MAX / 2));
+}
+
+QModelIndex TFileView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  const int rows = model_.rowCount();
+  if (rows == 0) return {};
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return model_.index(std::min(TopRow(), rows - 1));
+  long long row = current.row();
+  switch (action) {
+    case MoveUp:
+    case MovePrevious:
+      row -= 1;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row += 1;
+      break;
+    case MovePageUp:
+      row -= WholeRowsInSight();
+      break;
+    case MovePageDown:
+      row += WholeRowsInSight();
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = rows - 1;
+      break;
+    default:
+      break;
+  }
+  return model_.index(static_cast<int>(std::clamp<long long>(row, 0, rows - 1)));
+}
+
+void TFileView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  const QRect area = rect.normalized();
+  const int first = std::max(RowAtY(area.top()), 0);
+  const int last = std::min(RowAtY(area.bottom()), model_.rowCount() - 1);
+  QItemSelection rows;
+  if (first <= last) rows.select(model_.index(first), model_.index(last));
+  selectionModel()->select(rows, command);
+}
+
+QRegion TFileView::visualRegionForSelection(const QItemSelection& selection) const {
+  const int first = TopRow();
+  const int last = first + WholeRowsInSight();
+  QRegion region;
+  for (const QItemSelectionRange& range : selection) {
+    const int top = std::max(range.top(), first);
+    const int bottom = std::min(range.bottom(), last);
+    if (top > bottom) continue;
+    region += visualRect(model_.index(top)).united(visualRect(model_.index(bottom)));
+  }
+  return region;
 }
 
 qreal TFileView::ColumnWidth() const {
@@ -191,9 +326,29 @@ void TFileView::ScrollToCursor() {
 void TFileView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   // The list would align a row wider than the view with its left edge; sideways the view
   // follows the cursor instead.
-  const int sideways = horizontalScrollBar()->value();
-  QListView::scrollTo(index, hint);
-  horizontalScrollBar()->setValue(sideways);
+  if (!index.isValid() || index.model() != &model_) return;
+  const int row = index.row();
+  const int inSight = WholeRowsInSight();
+  int top = TopRow();
+  switch (hint) {
+    case PositionAtTop:
+      top = row;
+      break;
+    case PositionAtBottom:
+      top = row - inSight + 1;
+      break;
+    case PositionAtCenter:
+      top = row - inSight / 2;
+      break;
+    default:
+      if (row < top) {
+        top = row;
+      } else if (row >= top + inSight) {
+        top = row - inSight + 1;
+      }
+      break;
+  }
+  verticalScrollBar()->setValue(top);
   if (index == currentIndex()) ScrollToCursor();
 }
 
@@ -282,11 +437,25 @@ void TFileView::wheelEvent(QWheelEvent* event) {
 }
 
 void TFileView::paintEvent(QPaintEvent* event) {
-  QListView::paintEvent(event);
+  QPainter painter(viewport());
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Selected);
+  const QStyle::State base = option.state;
+  const QModelIndex current = currentIndex();
+  const int first = std::max(RowAtY(event->rect().top()), 0);
+  const int last = std::min(RowAtY(event->rect().bottom()), model_.rowCount() - 1);
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = model_.index(row);
+    option.rect = visualRect(index);
+    option.state = base;
+    if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    if (index == current && hasFocus()) option.state |= QStyle::State_HasFocus;
+    itemDelegate()->paint(&painter, option, index);
+  }
   if (!hasFocus()) return;
   const QRect cursor = CursorRect();
   if (cursor.isEmpty()) return;
-  QPainter painter(viewport());
   painter.fillRect(cursor, palette().color(QPalette::Text));
 }
 

@@ -47,7 +47,7 @@ class TLinesModel final : public QAbstractListModel {
 
 // A read-only list of the lines in a fixed-pitch font, scrolled sideways as a text view is:
 // - no wrap; the vertical scroll bar is always shown, the horizontal one while some line is
-//   wider than the view;
+//   wider than the view; the vertical bar counts lines;
 // - a cursor stands in a column of the current line (drawn while the view has the focus):
 //   Left and Right move it by one character, Home and End to the start and end of the line
 //   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse;
@@ -56,8 +56,10 @@ class TLinesModel final : public QAbstractListModel {
 // - Shift with the wheel, and a horizontal wheel, scroll sideways;
 // - several lines can be selected, the selection stays visible without focus, and Ctrl+C
 //   copies the selected lines whole, in file order, joined by line breaks.
-// Only the visible columns of a line are drawn, so a line of MaxShownBytes draws as quickly as
-// a short one.
+// Every line has the same height, so where a line stands is computed, never laid out: a new
+// file of millions of lines is shown without a pass over them (the list view's own layout
+// would keep a position per line). Only the visible columns of a line are drawn, so a line of
+// MaxShownBytes draws as quickly as a short one.
 class TFileView final : public QListView {
  public:
   explicit TFileView(QWidget* parent = nullptr);
@@ -81,18 +83,36 @@ class TFileView final : public QListView {
   // The width of one column in pixels, and the space left of column 0.
   qreal ColumnWidth() const;
   static constexpr int TextMargin = 3;
+  // The size of every row: as wide as the widest line (at least the viewport), one text line high.
+  QSize RowSize() const;
 
+  QRect visualRect(const QModelIndex& index) const override;
+  QModelIndex indexAt(const QPoint& point) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void doItemsLayout() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex&) const override { return false; }
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
  private:
   void MoveCursorTo(int column);
   void ScrollToCursor();
+  // The first line in sight (the vertical bar's value) and how many whole lines fit (at least 1).
+  int TopRow() const;
+  int WholeRowsInSight() const;
+  // The row at a height in viewport coordinates, unclamped (may be < 0 or >= rowCount()).
+  int RowAtY(int y) const;
 
   TLinesModel model_;
   TDialogs* dialogs_ = nullptr;

@@ -157,6 +157,77 @@ TEST_F(FileViewScrollTest, ShiftWheelAndHorizontalWheelScrollSideways) {
   EXPECT_EQ(Sideways().value(), 0);
 }
 
+// Rows stand where their number puts them, without a layout pass: these check that the keys,
+// the mouse and the wheel find the same rows that are drawn.
+class FileViewRowsTest : public testing::Test {
+ protected:
+  FileViewRowsTest() {
+    std::string text;
+    for (int line = 0; line < 1000; ++line)
+      text += "line " + std::to_string(line) + "\n";
+    view.resize(400, 200);
+    view.SetLines(Lines(text));
+    view.show();
+    view.setFocus();
+  }
+  int Row(const char* text) { return std::stoi(std::string(text).substr(5)); }
+  QModelIndex Index(int row) { return view.model()->index(row, 0); }
+  int TopRow() { return view.indexAt(QPoint(1, 1)).row(); }
+  bool InSight(int row) { return view.viewport()->rect().contains(view.visualRect(Index(row))); }
+  void ClickOn(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                      view.visualRect(Index(row)).center());
+  }
+
+  TFileView view;
+};
+
+TEST_F(FileViewRowsTest, KeysMoveByLinesAndPagesAndKeepTheCurrentLineInSight) {
+  view.setCurrentIndex(Index(0));
+  QTest::keyClick(&view, Qt::Key_PageDown);
+  const int page = view.currentIndex().row();
+  EXPECT_GT(page, 1);
+  EXPECT_TRUE(InSight(page));
+  QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(view.currentIndex().row(), 999);
+  EXPECT_TRUE(InSight(999));
+  EXPECT_EQ(view.indexAt(view.visualRect(Index(999)).center()).row(), 999);
+  // The last line ends the view at its bottom, not scrolled up into empty space.
+  EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+  EXPECT_GT(view.visualRect(Index(999)).bottom() + view.RowSize().height(),
+            view.viewport()->height());
+  QTest::keyClick(&view, Qt::Key_Up);
+  EXPECT_EQ(view.currentIndex().row(), 998);
+  QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(view.currentIndex().row(), 0);
+  EXPECT_EQ(TopRow(), 0);
+}
+
+TEST_F(FileViewRowsTest, ClicksSelectTheLinesUnderTheMouseAfterScrolling) {
+  view.verticalScrollBar()->setValue(500);
+  EXPECT_EQ(TopRow(), 500);
+  ClickOn(502);
+  ClickOn(504, Qt::ShiftModifier);
+  QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "line 502\nline 503\nline 504");
+  // A click below the last line selects nothing.
+  view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+  view.SetLines(Lines("only\n"));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(5, view.viewport()->height() - 2));
+  EXPECT_FALSE(view.selectionModel()->hasSelection());
+}
+
+TEST_F(FileViewRowsTest, WheelScrollsDownByLines) {
+  const QPointF at = view.viewport()->rect().center();
+  QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view.viewport(), &event);
+  EXPECT_EQ(TopRow(), QApplication::wheelScrollLines());
+  EXPECT_EQ(Row(view.model()->data(view.indexAt(QPoint(1, 1))).toString().toUtf8().constData()),
+            QApplication::wheelScrollLines());
+}
+
 TEST(FileViewTest, HorizontalBarOnlyWhileSomeLineIsWiderThanTheView) {
   TFileView view;
   view.resize(400, 200);
