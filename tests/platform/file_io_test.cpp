@@ -4,10 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/platform/file_error_of.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_error_of.h"
+#include "tests/support/file_bytes.h"
 
 namespace trevalo {
 namespace {
@@ -17,9 +18,17 @@ using testing_support::ReadBytes;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
 
-// The error text without the system's reason, which differs between systems.
-std::string UpToReason(const std::string& text) {
-  return text.substr(0, text.rfind("\": ") + 3);
+// The file error `action` throws names the path and then gives the system's own reason: on
+// POSIX systems `posixReason`, elsewhere a text of the system's language.
+void ExpectFileError(auto&& action, const std::string& head, const char* posixReason) {
+  const std::string text = FileErrorOf(action);
+#ifdef _WIN32
+  (void)posixReason;
+  EXPECT_TRUE(text.starts_with(head)) << text;
+  EXPECT_GT(text.size(), head.size()) << "no reason given";
+#else
+  EXPECT_EQ(text, head + posixReason);
+#endif
 }
 
 TEST(ReadWholeFileTest, ReadsEveryByte) {
@@ -33,13 +42,14 @@ TEST(ReadWholeFileTest, ReadsEveryByte) {
   EXPECT_EQ(ReadWholeFile(folder / "empty.bin").view(), "");
 }
 
-TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenError) {
+TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  for (const std::string& path : {folder / "missing.idx", folder / "sub"}) {
-    const std::string text = FileErrorOf([&] { ReadWholeFile(path); });
-    EXPECT_EQ(UpToReason(text), "Unable to open file \"" + path + "\": ") << text;
-    EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
+  std::filesystem::create_directory(folder.path() / "sub");
+  for (const auto& [name, posixReason] : {std::pair{"missing.idx", "No such file or directory"},
+                                          std::pair{"sub", "Is a directory"}}) {
+    const std::string path = folder / name;
+    ExpectFileError([&] { ReadWholeFile(path); }, "Unable to open file \"" + path + "\": ",
+                    posixReason);
   }
 }
 
@@ -55,16 +65,17 @@ TEST(WriteWholeFileTest, CreatesAndReplacesLeavingNoOtherFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
-TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateError) {
+TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  for (const std::string& path : {folder / "missing/out.txt", folder / "sub"}) {
-    const std::string text = FileErrorOf([&] { WriteWholeFile(path, "x"); });
-    EXPECT_EQ(UpToReason(text), "Unable to create file \"" + path + "\": ") << text;
-    EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
+  std::filesystem::create_directory(folder.path() / "sub");
+  for (const auto& [name, posixReason] : {std::pair{"missing/out.txt", "No such file or directory"},
+                                          std::pair{"sub", "Is a directory"}}) {
+    const std::string path = folder / name;
+    ExpectFileError([&] { WriteWholeFile(path, "x"); }, "Unable to create file \"" + path + "\": ",
+                    posixReason);
   }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "sub"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
 }
 
 }  // namespace

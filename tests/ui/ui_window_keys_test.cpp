@@ -22,7 +22,7 @@ TEST_F(WindowKeysTest, EnterAndKeypadEnterPressTheFocusedButton) {
 
 TEST_F(WindowKeysTest, StatusLabelKeepsTheCountInSightOfALongPath) {
   const std::string path =
-      CopyFixture("ui_one_meas_one_fix.idx",
+      CopyFixture("one_meas_one_fix.idx",
                   std::string(200, 'd') + "/" + std::string(200, 'e') + "/survey.idx");
   Open(path);
   const std::string designed = "Файл: " + path + "   (подготовлено строк данных: 1)";
