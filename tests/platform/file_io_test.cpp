@@ -7,28 +7,35 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/file_error_of.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {
 
-using testing_support::FileErrorOf;
 using testing_support::ReadBytes;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
 
-// The file error `action` throws names the path and then gives the system's own reason: on
-// POSIX systems `posixReason`, elsewhere a text of the system's language.
-void ExpectFileError(auto&& action, const std::string& head, const char* posixReason) {
-  const std::string text = FileErrorOf(action);
+// For a path that does not exist and for a folder (made as "sub"), `use` throws the file
+// error that names the path after `verb` and then gives the system's own reason: on POSIX
+// systems the known words, elsewhere a text of the system's language.
+void ExpectErrorsForMissingPathAndFolder(const TTempFolder& folder, const char* missing,
+                                         const std::string& verb, auto&& use) {
+  std::filesystem::create_directory(folder.path() / "sub");
+  for (const auto& [name, posixReason] :
+       {std::pair{missing, "No such file or directory"}, std::pair{"sub", "Is a directory"}}) {
+    const std::string path = folder / name;
+    const std::string text = testing_support::FileErrorOf([&] { use(path); });
+    const std::string head = verb + " file \"" + path + "\": ";
 #ifdef _WIN32
-  (void)posixReason;
-  EXPECT_TRUE(text.starts_with(head)) << text;
-  EXPECT_GT(text.size(), head.size()) << "no reason given";
+    (void)posixReason;
+    EXPECT_TRUE(text.starts_with(head)) << text;
+    EXPECT_GT(text.size(), head.size()) << "no reason given";
 #else
-  EXPECT_EQ(text, head + posixReason);
+    EXPECT_EQ(text, head + posixReason);
 #endif
+  }
 }
 
 TEST(ReadWholeFileTest, ReadsEveryByte) {
@@ -44,13 +51,8 @@ TEST(ReadWholeFileTest, ReadsEveryByte) {
 
 TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder.path() / "sub");
-  for (const auto& [name, posixReason] : {std::pair{"missing.idx", "No such file or directory"},
-                                          std::pair{"sub", "Is a directory"}}) {
-    const std::string path = folder / name;
-    ExpectFileError([&] { ReadWholeFile(path); }, "Unable to open file \"" + path + "\": ",
-                    posixReason);
-  }
+  ExpectErrorsForMissingPathAndFolder(folder, "missing.idx", "Unable to open",
+                                      [](const std::string& path) { ReadWholeFile(path); });
 }
 
 TEST(WriteWholeFileTest, CreatesAndReplacesLeavingNoOtherFile) {
@@ -67,13 +69,8 @@ TEST(WriteWholeFileTest, CreatesAndReplacesLeavingNoOtherFile) {
 
 TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder.path() / "sub");
-  for (const auto& [name, posixReason] : {std::pair{"missing/out.txt", "No such file or directory"},
-                                          std::pair{"sub", "Is a directory"}}) {
-    const std::string path = folder / name;
-    ExpectFileError([&] { WriteWholeFile(path, "x"); }, "Unable to create file \"" + path + "\": ",
-                    posixReason);
-  }
+  ExpectErrorsForMissingPathAndFolder(folder, "missing/out.txt", "Unable to create",
+                                      [](const std::string& path) { WriteWholeFile(path, "x"); });
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
 }
