@@ -359,8 +359,7 @@ class UnwritableTargetTest : public ConverterProgramTest,
 TEST_P(UnwritableTargetTest, IsReportedWithItsPathAndReason) {
   fs::create_directories(PathOf(Work("folder")));
   const UnwritableCase& c = GetParam();
-  const TProgramRun run =
-      Run({c.option, Work(c.target), Fixture("cyrillic_point_id_cp1251.idx")});
+  const TProgramRun run = Run({c.option, Work(c.target), Fixture("cyrillic_point_id_cp1251.idx")});
   EXPECT_EQ(run.exitCode, 2);
   const std::string prefix = "Unable to create file \"" + Work(c.reported) + "\": ";
   EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
@@ -373,8 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, UnwritableTargetTest,
     testing::Values(UnwritableCase{"--txt", "missing/out.txt", "missing/out.txt", 1},
                     UnwritableCase{"--csv", "folder", "folder", 1},
-                    UnwritableCase{"-o", "missing", "missing/cyrillic_point_id_cp1251.txt",
-                                   2}));
+                    UnwritableCase{"-o", "missing", "missing/cyrillic_point_id_cp1251.txt", 2}));
 
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
@@ -407,7 +405,8 @@ TEST_F(ConverterProgramTest, WriteFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "Stream write error\n");
   EXPECT_EQ(ReadBytes(target), "old content\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf(Work("target"))), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf(Work("target"))), fs::directory_iterator()),
+            1)
       << "no partial file is left beside the target";
 }
 

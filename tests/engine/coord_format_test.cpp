@@ -124,13 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The plain texts of those ending in five above.
         DecimalsCase{"2.0005", 7, "2.0005000"}, DecimalsCase{"2.0015", 7, "2.0015000"},
         DecimalsCase{"6543210.1235", 7, "6543210.1235000"},
-        DecimalsCase{"123456.78915", 7, "123456.7891500"}, DecimalsCase{"999.9995", 7, "999.9995000"},
+        DecimalsCase{"123456.78915", 7, "123456.7891500"},
+        DecimalsCase{"999.9995", 7, "999.9995000"},
         // Zero of either sign has no sign; any other negative value keeps it.
         DecimalsCase{"0", 3, "0.000"}, DecimalsCase{"-0", 7, "0.0000000"},
         DecimalsCase{"-0.00000004", 7, "-0.0000000"},
         // Half a unit of the last decimal rounds up to one unit; less rounds to zero.
-        DecimalsCase{"0.00000005000001", 7, "0.0000001"}, DecimalsCase{"0.0000000499", 7, "0.0000000"},
-        DecimalsCase{"0.000000001", 7, "0.0000000"}, DecimalsCase{"0.5", 0, "1."},
+        DecimalsCase{"0.00000005000001", 7, "0.0000001"},
+        DecimalsCase{"0.0000000499", 7, "0.0000000"}, DecimalsCase{"0.000000001", 7, "0.0000000"},
+        DecimalsCase{"0.5", 0, "1."},
         // A carry runs into the integer part and lengthens it.
         DecimalsCase{"99.99999995", 7, "100.0000000"},
         // The double of 12.34567895 is 12.34567894999999992..., whose 17 digits 12.345678950000000

@@ -123,7 +123,7 @@ TEST(HostileInputTest, FiftyMegabyteLineWithoutBreakHasNoTable) {
 
 TEST(HostileInputTest, FiftyMegabyteDataRowIsQuotedOnlyInPart) {
   const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS," +
-                                                    std::string(50 * kMegabyte, 'x'));
+                                                   std::string(50 * kMegabyte, 'x'));
   ASSERT_EQ(result.txtLines.size(), 2u);
   EXPECT_EQ(result.txtLines[1], "P1 2.000 1.000 3.000");
   EXPECT_EQ(ReportLine(result.report, 7).size(),
@@ -132,7 +132,7 @@ TEST(HostileInputTest, FiftyMegabyteDataRowIsQuotedOnlyInPart) {
 
 TEST(HostileInputTest, FiftyMegabyteRowOfEmptyFieldsStaysBounded) {
   const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS" +
-                                                    std::string(50 * kMegabyte, ','));
+                                                   std::string(50 * kMegabyte, ','));
   EXPECT_EQ(result.txtLines.size(), 2u);
 }
 
@@ -152,8 +152,8 @@ TEST(HostileInputTest, ReportOfARowOfManyEmptyFieldsStaysSmall) {
 }
 
 TEST(HostileInputTest, TwoMillionEmptyLinesAreSkipped) {
-  const TParseResult result = ParseInBoundedMemory(std::string(kHeader) +
-                                                    Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n");
+  const TParseResult result =
+      ParseInBoundedMemory(std::string(kHeader) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n");
   ASSERT_EQ(result.txtLines.size(), 2u);
   EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 1.");
 }

@@ -27,8 +27,8 @@
 
 #include "platform/file_io.h"
 #include "platform/load_file.h"
-#include "tests/support/file_error_of.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/file_io.h"
 #include "platform/wide_text_win.h"
-#include "tests/support/file_error_of.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {
