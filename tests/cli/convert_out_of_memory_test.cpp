@@ -70,7 +70,7 @@ TRun ConvertRefusing(const TConvertOptions& options, long refused) {
 
 TEST(ConvertOutOfMemoryTest, EveryRefusedAllocationSaysNotEnoughMemory) {
   TConvertOptions options;
-  options.inputs = {std::string(TREVALO_FIXTURES) + "/cli_cyrillic_point_id_cp1251.idx"};
+  options.inputs = {std::string(TREVALO_FIXTURES) + "/cyrillic_point_id_cp1251.idx"};
   options.printReport = true;
   const TRun normal = ConvertRefusing(options, 0);
   ASSERT_EQ(normal.status, ExitAllData);

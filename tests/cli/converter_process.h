@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include "tests/support/file_bytes.h"
 
 namespace trevalo::testing_support {
 
@@ -36,11 +36,6 @@ struct TRunConditions {
   std::optional<rlim_t> fileSizeLimit;
 #endif
 };
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 #ifdef _WIN32
 
@@ -66,17 +61,15 @@ inline HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, D
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-inline TProgramRun RunProgram(const std::filesystem::path& program,
-                              const std::vector<std::string>& args,
-                              const std::filesystem::path& captureDir,
-                              const TRunConditions& conditions = {}) {
-  const std::filesystem::path outPath =
-      conditions.stdoutPath.empty() ? captureDir / "stdout" : conditions.stdoutPath;
-  const std::filesystem::path errPath = captureDir / "stderr";
+// Runs the program with its standard output and error going to these files; its exit status
+// (and peak memory) only.
+inline TProgramRun RunWithOutputs(const std::filesystem::path& program,
+                                  const std::vector<std::string>& args,
+                                  const std::filesystem::path& outPath,
+                                  const std::filesystem::path& errPath, const TRunConditions&) {
   std::wstring commandLine = QuotedArgument(program.wstring());
   for (const std::string& arg : args) {
-    const std::u8string utf8(arg.begin(), arg.end());
-    commandLine += L" " + QuotedArgument(std::filesystem::path(utf8).wstring());
+    commandLine += L" " + QuotedArgument(PathOf(arg).wstring());
   }
   const HANDLE in = InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
@@ -100,20 +93,16 @@ inline TProgramRun RunProgram(const std::filesystem::path& program,
   CloseHandle(in);
   CloseHandle(out);
   CloseHandle(err);
-  if (conditions.stdoutPath.empty()) run.out = ReadBytes(outPath);
-  run.err = ReadBytes(errPath);
   return run;
 }
 
 #else
 
-inline TProgramRun RunProgram(const std::filesystem::path& program,
-                              const std::vector<std::string>& args,
-                              const std::filesystem::path& captureDir,
-                              const TRunConditions& conditions = {}) {
-  const std::filesystem::path outPath =
-      conditions.stdoutPath.empty() ? captureDir / "stdout" : conditions.stdoutPath;
-  const std::filesystem::path errPath = captureDir / "stderr";
+inline TProgramRun RunWithOutputs(const std::filesystem::path& program,
+                                  const std::vector<std::string>& args,
+                                  const std::filesystem::path& outPath,
+                                  const std::filesystem::path& errPath,
+                                  const TRunConditions& conditions) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : args)
     argv.push_back(const_cast<char*>(arg.c_str()));
@@ -143,11 +132,23 @@ inline TProgramRun RunProgram(const std::filesystem::path& program,
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
   }
-  if (conditions.stdoutPath.empty()) run.out = ReadBytes(outPath);
-  run.err = ReadBytes(errPath);
   return run;
 }
 
 #endif
+
+// Runs the program with `args`; what it writes is captured in files of `captureDir`.
+inline TProgramRun RunProgram(const std::filesystem::path& program,
+                              const std::vector<std::string>& args,
+                              const std::filesystem::path& captureDir,
+                              const TRunConditions& conditions = {}) {
+  const std::filesystem::path outPath =
+      conditions.stdoutPath.empty() ? captureDir / "stdout" : conditions.stdoutPath;
+  const std::filesystem::path errPath = captureDir / "stderr";
+  TProgramRun run = RunWithOutputs(program, args, outPath, errPath, conditions);
+  if (conditions.stdoutPath.empty()) run.out = ReadBytes(Utf8Of(outPath));
+  run.err = ReadBytes(Utf8Of(errPath));
+  return run;
+}
 
 }  // namespace trevalo::testing_support

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/parse_table.h"
+#include "platform/load_file.h"
 #include "tests/cli/converter_process.h"
 
 #ifndef _WIN32
@@ -19,20 +19,17 @@ namespace trevalo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::CopyFixture;
+using testing_support::PathOf;
 using testing_support::ReadBytes;
 using testing_support::RunProgram;
 using testing_support::TProgramRun;
 using testing_support::TRunConditions;
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-const fs::path kFixtures = TREVALO_FIXTURES;
+using testing_support::Utf8Of;
+using testing_support::WriteBytes;
 
 std::string Fixture(const char* name) {
-  return Utf8(kFixtures / name);
+  return Utf8Of(fs::path(TREVALO_FIXTURES) / name);
 }
 
 // Р = D0 and п = EF in Windows-1251; D0 A0 and D0 BF in UTF-8, where "Рп1" is 5 bytes.
@@ -49,31 +46,13 @@ const char kCsvUtf8[] =
     "2\r\n\xD0\xA0\xD0\xBF"
     "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
 
-const char kNoDataMessage[] = "Подходящих строк в файле не найдено.\r\n\r\n";
+const std::string kNoDataMessage = "Подходящих строк в файле не найдено.\r\n\r\n";
 
-const char kOnlyFixRowsReport[] =
-    "Режим разбора: CSV (по запятым).\r\n"
-    "Экспортируются классы: только MEAS.\r\n"
-    "DATABASE — строка 1, строка имён — строка 2 (нумерация с 0).\r\n"
-    "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=6.\r\n"
-    "Просмотрено строк данных: 1.\r\n"
-    "Отбраковано: без PointID — 0, пропущено FIX (не выбран) — 1, пропущено MEAS (не выбран) — "
-    "0, пустые поля — 0, короткие строки — 0, нечисловые значения — 0.\r\n"
-    "Первая строка данных: \"1, F1, 1500, 2500, 150, X, FIX;\".\r\n"
-    "Разбор первой строки: [0]='1' | [1]='F1' | [2]='1500' | [3]='2500' | [4]='150' | [5]='X' "
-    "| [6]='FIX;'";
-
-const char kCyrillicReport[] =
-    "Режим разбора: CSV (по запятым).\r\n"
-    "Экспортируются классы: только MEAS.\r\n"
-    "DATABASE — строка 1, строка имён — строка 2 (нумерация с 0).\r\n"
-    "Индексы полей: PointID=1, East=2, North=3, Elevation=4, CLASS=6.\r\n"
-    "Просмотрено строк данных: 2.\r\n"
-    "Отбраковано: без PointID — 0, пропущено FIX (не выбран) — 1, пропущено MEAS (не выбран) — "
-    "0, пустые поля — 0, короткие строки — 0, нечисловые значения — 0.\r\n"
-    "Первая строка данных: \"1, Рп1, 1000.5, 2000.25, 100.125, X, MEAS;\".\r\n"
-    "Разбор первой строки: [0]='1' | [1]='Рп1' | [2]='1000.5' | [3]='2000.25' | [4]='100.125' "
-    "| [5]='X' | [6]='MEAS;'";
+// The report the engine makes of a fixture, MEAS rows chosen, as the converter gives it by default.
+std::string EngineReport(const char* fixture, TCodePage codePage = CodePage1251) {
+  const auto loaded = LoadFileLines(Fixture(fixture), codePage);
+  return ParseTable(loaded->lines(), TClassSelection{.meas = true, .fix = false}, {}).report;
+}
 
 const char kCapMessage[] =
     "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
@@ -101,38 +80,32 @@ std::size_t CountOf(const std::string& text, const std::string& piece) {
 class ConverterProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("trevalo-cli-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_ / "capture");
-    fs::create_directories(root_ / "work");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    fs::create_directories(root_.path() / "capture");
+    fs::create_directories(root_.path() / "work");
   }
 
   TProgramRun Run(const std::vector<std::string>& args, const TRunConditions& conditions = {}) {
-    return RunProgram(TREVALO_CONVERT_PROGRAM, args, root_ / "capture", conditions);
+    return RunProgram(TREVALO_CONVERT_PROGRAM, args, root_.path() / "capture", conditions);
   }
 
   // A path under the test's own folder, as the converter gets it.
   // Written with the system's separators, as the converter composes its output paths.
   std::string Work(const std::string& relative) const {
-    return Utf8((root_ / "work" / relative).make_preferred());
+    return Utf8Of((root_.path() / "work" / PathOf(relative)).make_preferred());
   }
 
   // Writes the bytes to a file under the test's own folder (creating its folders); its path.
   std::string Place(const std::string& relative, const std::string& bytes) const {
-    const fs::path path = root_ / "work" / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-    return Utf8(path);
+    fs::create_directories(PathOf(Work(relative)).parent_path());
+    WriteBytes(Work(relative), bytes);
+    return Work(relative);
   }
 
   std::string PlaceFixture(const std::string& relative, const char* fixture) const {
-    return Place(relative, ReadBytes(kFixtures / fixture));
+    return CopyFixture(fixture, Work(relative));
   }
 
-  fs::path root_;
+  testing_support::TTempFolder root_;
 };
 
 struct BytesCase {
@@ -167,11 +140,11 @@ TEST_P(OutputBytesTest, AreTheBytesTheWindowWouldSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     CodePages, OutputBytesTest,
-    testing::Values(BytesCase{"1251", "cli_cyrillic_point_id_cp1251.idx", kTxt1251, kCsv1251},
-                    BytesCase{"65001", "cli_cyrillic_point_id_utf8.idx", kTxtUtf8, kCsvUtf8}));
+    testing::Values(BytesCase{"1251", "cyrillic_point_id_cp1251.idx", kTxt1251, kCsv1251},
+                    BytesCase{"65001", "cyrillic_point_id_utf8.idx", kTxtUtf8, kCsvUtf8}));
 
 TEST_F(ConverterProgramTest, ClassesChooseTheRows) {
-  const std::string input = Fixture("cli_cyrillic_point_id_utf8.idx");
+  const std::string input = Fixture("cyrillic_point_id_utf8.idx");
   EXPECT_EQ(Run({"--codepage=65001", input}).out,
             "1\r\n   \xD0\xA0\xD0\xBF"
             "1 2000.250 1000.500 100.125\r\n");
@@ -202,23 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, StandardErrorTest,
     testing::Values(
         MessagesCase{"NoData",
-                     {Fixture("cli_only_fix_rows.idx")},
-                     std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n",
+                     {Fixture("only_fix_rows.idx")},
+                     kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n",
                      1},
-        MessagesCase{
-            "NoDataWithReport",
-            {"--report", Fixture("cli_only_fix_rows.idx")},
-            std::string(kNoDataMessage) + kOnlyFixRowsReport + "\n" + kOnlyFixRowsReport + "\n",
-            1},
+        MessagesCase{"NoDataWithReport",
+                     {"--report", Fixture("only_fix_rows.idx")},
+                     kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n" +
+                         EngineReport("only_fix_rows.idx") + "\n",
+                     1},
         MessagesCase{"NoTable",
-                     {Fixture("cli_no_database_row.idx")},
+                     {Fixture("no_database_row.idx")},
                      "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n" +
-                         std::string(kNoDataMessage) +
-                         "Всего строк в файле: 2. Строка \"DATABASE\" не найдена.\n",
+                         kNoDataMessage + EngineReport("no_database_row.idx") + "\n",
                      1},
         MessagesCase{"DataWithReport",
-                     {"--codepage=65001", "--report", Fixture("cli_cyrillic_point_id_utf8.idx")},
-                     std::string(kCyrillicReport) + "\n",
+                     {"--codepage=65001", "--report", Fixture("cyrillic_point_id_utf8.idx")},
+                     EngineReport("cyrillic_point_id_utf8.idx", CodePageUtf8) + "\n",
                      0}),
     [](const testing::TestParamInfo<MessagesCase>& info) { return info.param.name; });
 
@@ -250,19 +222,19 @@ struct ExitCase {
 class ExitStatusTest : public ConverterProgramTest, public testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitStatusTest, IsTheWorstOfAllInputsAndEveryInputIsConverted) {
-  PlaceFixture("good.idx", "cli_cyrillic_point_id_cp1251.idx");
-  PlaceFixture("nodata.idx", "cli_only_fix_rows.idx");
+  PlaceFixture("good.idx", "cyrillic_point_id_cp1251.idx");
+  PlaceFixture("nodata.idx", "only_fix_rows.idx");
   std::vector<std::string> args = {"--codepage=1251", "-o", Work("out")};
   for (const std::string& input : GetParam().inputs)
     args.push_back(Work(input + ".idx"));
-  fs::create_directories(Work("out"));
+  fs::create_directories(PathOf(Work("out")));
 
   EXPECT_EQ(Run(args).exitCode, GetParam().exitCode);
   const bool hasGood = std::count(GetParam().inputs.begin(), GetParam().inputs.end(), "good");
-  EXPECT_EQ(fs::exists(Work("out/good.txt")), hasGood);
-  EXPECT_EQ(fs::exists(Work("out/good.csv")), hasGood);
-  EXPECT_FALSE(fs::exists(Work("out/nodata.txt")));
-  EXPECT_FALSE(fs::exists(Work("out/nodata.csv")));
+  EXPECT_EQ(fs::exists(PathOf(Work("out/good.txt"))), hasGood);
+  EXPECT_EQ(fs::exists(PathOf(Work("out/good.csv"))), hasGood);
+  EXPECT_FALSE(fs::exists(PathOf(Work("out/nodata.txt"))));
+  EXPECT_FALSE(fs::exists(PathOf(Work("out/nodata.csv"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ExitStatusTest,
@@ -274,23 +246,24 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ExitStatusTest,
                                          ExitCase{{"good", "missing", "nodata"}, 2}));
 
 TEST_F(ConverterProgramTest, SeveralInputsHeadTheirMessagesWithTheirPath) {
-  const std::string good = PlaceFixture("good.idx", "cli_cyrillic_point_id_cp1251.idx");
-  const std::string nodata = PlaceFixture("nodata.idx", "cli_only_fix_rows.idx");
+  const std::string good = PlaceFixture("good.idx", "cyrillic_point_id_cp1251.idx");
+  const std::string nodata = PlaceFixture("nodata.idx", "only_fix_rows.idx");
   const std::string missing = Work("missing.idx");
-  fs::create_directories(Work("out"));
+  fs::create_directories(PathOf(Work("out")));
   const TProgramRun run = Run({"-o", Work("out"), good, missing, nodata});
 
   const std::string opening = missing + ":\nНе удалось открыть файл: Unable to open file \"";
   EXPECT_EQ(run.err.substr(0, opening.size()), opening);
-  const std::string noDataPart = "\n" + nodata + ":\n" + kNoDataMessage + kOnlyFixRowsReport + "\n";
+  const std::string noDataPart =
+      "\n" + nodata + ":\n" + kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n";
   ASSERT_GE(run.err.size(), noDataPart.size());
   EXPECT_EQ(run.err.substr(run.err.size() - noDataPart.size()), noDataPart);
   EXPECT_EQ(CountOf(run.err, good), 0u) << "an input without messages gets no heading";
 }
 
 TEST_F(ConverterProgramTest, OutputDirUsesTheNameTheSaveDialogProposes) {
-  const std::string input = PlaceFixture("in/survey.old.idx", "cli_cyrillic_point_id_cp1251.idx");
-  fs::create_directories(Work("out"));
+  const std::string input = PlaceFixture("in/survey.old.idx", "cyrillic_point_id_cp1251.idx");
+  fs::create_directories(PathOf(Work("out")));
   const TProgramRun run = Run({"--classes=meas,fix", "--codepage=1251", "--decimal-separator=,",
                                "--output-dir", Work("out"), input});
   EXPECT_EQ(run.exitCode, 0);
@@ -300,9 +273,9 @@ TEST_F(ConverterProgramTest, OutputDirUsesTheNameTheSaveDialogProposes) {
 }
 
 TEST_F(ConverterProgramTest, SecondInputOfTheSameNameDoesNotOverwriteTheFirst) {
-  const std::string first = PlaceFixture("a/survey.idx", "cli_cyrillic_point_id_cp1251.idx");
+  const std::string first = PlaceFixture("a/survey.idx", "cyrillic_point_id_cp1251.idx");
   const std::string second = Place("b/survey.idx", IdxWithRows(3));
-  fs::create_directories(Work("out"));
+  fs::create_directories(PathOf(Work("out")));
   const TProgramRun run = Run({"--classes=meas,fix", "--codepage=1251", "--decimal-separator=,",
                                "-o", Work("out"), first, second});
   EXPECT_EQ(run.exitCode, 2);
@@ -338,7 +311,7 @@ TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {
     EXPECT_NE(run.err.find("is one of the INPUT files"), std::string::npos) << run.err;
     for (const std::string& input : c.inputs)
       EXPECT_EQ(ReadBytes(Work(folder + input)), idx) << folder << input;
-    EXPECT_EQ(std::distance(fs::directory_iterator(Work(folder)), fs::directory_iterator()),
+    EXPECT_EQ(std::distance(fs::directory_iterator(PathOf(Work(folder))), fs::directory_iterator()),
               static_cast<std::ptrdiff_t>(c.inputs.size()))
         << folder << ": nothing else is written for an INPUT whose output is refused";
   }
@@ -346,7 +319,7 @@ TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {
 
 TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten) {
   const std::string input = Place("survey.idx", IdxWithRows(2));
-  fs::create_directories(Work("data"));
+  fs::create_directories(PathOf(Work("data")));
   struct Case {
     const char* existing;  // written before the run, or null
     const char* txt;       // under the test's folder
@@ -357,7 +330,7 @@ TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWrit
 #ifdef _WIN32
   cases.push_back({"data/x.txt", "data/x.txt", "data/X.TXT"});
 #else
-  fs::create_symlink("x.txt", Work("data/link.txt"));
+  fs::create_symlink("x.txt", PathOf(Work("data/link.txt")));
   cases.push_back({"data/x.txt", "data/link.txt", "data/x.txt"});
 #endif
   for (const auto& c : cases) {
@@ -369,7 +342,7 @@ TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWrit
     if (c.existing)
       EXPECT_EQ(ReadBytes(Work(c.existing)), "old\r\n");
     else
-      EXPECT_FALSE(fs::exists(Work("data/x.txt")));
+      EXPECT_FALSE(fs::exists(PathOf(Work("data/x.txt"))));
   }
 }
 
@@ -384,24 +357,22 @@ class UnwritableTargetTest : public ConverterProgramTest,
                              public testing::WithParamInterface<UnwritableCase> {};
 
 TEST_P(UnwritableTargetTest, IsReportedWithItsPathAndReason) {
-  fs::create_directories(Work("folder"));
+  fs::create_directories(PathOf(Work("folder")));
   const UnwritableCase& c = GetParam();
-  const TProgramRun run =
-      Run({c.option, Work(c.target), Fixture("cli_cyrillic_point_id_cp1251.idx")});
+  const TProgramRun run = Run({c.option, Work(c.target), Fixture("cyrillic_point_id_cp1251.idx")});
   EXPECT_EQ(run.exitCode, 2);
   const std::string prefix = "Unable to create file \"" + Work(c.reported) + "\": ";
   EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
   EXPECT_GT(run.err.size(), prefix.size() + 1);
   EXPECT_EQ(CountOf(run.err, "\n"), c.failures) << run.err;
-  EXPECT_TRUE(fs::is_directory(Work("folder")));
+  EXPECT_TRUE(fs::is_directory(PathOf(Work("folder"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, UnwritableTargetTest,
     testing::Values(UnwritableCase{"--txt", "missing/out.txt", "missing/out.txt", 1},
                     UnwritableCase{"--csv", "folder", "folder", 1},
-                    UnwritableCase{"-o", "missing", "missing/cli_cyrillic_point_id_cp1251.txt",
-                                   2}));
+                    UnwritableCase{"-o", "missing", "missing/cyrillic_point_id_cp1251.txt", 2}));
 
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
@@ -434,7 +405,8 @@ TEST_F(ConverterProgramTest, WriteFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "Stream write error\n");
   EXPECT_EQ(ReadBytes(target), "old content\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(Work("target")), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf(Work("target"))), fs::directory_iterator()),
+            1)
       << "no partial file is left beside the target";
 }
 
@@ -459,7 +431,7 @@ TEST_F(ConverterProgramTest, InPlaceSaveBeyondAFileSizeLimitKeepsTheOldFile) {
   const TProgramRun run = RunProgram("/usr/bin/setpriv",
                                      {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                       TREVALO_CONVERT_PROGRAM, "--txt", target, input},
-                                     root_ / "capture", limited);
+                                     root_.path() / "capture", limited);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "Stream write error\n");
   EXPECT_EQ(ReadBytes(target), "old content\r\n");
@@ -468,7 +440,7 @@ TEST_F(ConverterProgramTest, InPlaceSaveBeyondAFileSizeLimitKeepsTheOldFile) {
 TEST_F(ConverterProgramTest, FullStandardOutputIsAWriteError) {
   TRunConditions full;
   full.stdoutPath = "/dev/full";
-  const TProgramRun run = Run({Fixture("cli_cyrillic_point_id_cp1251.idx")}, full);
+  const TProgramRun run = Run({Fixture("cyrillic_point_id_cp1251.idx")}, full);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "Stream write error\n");
 }

@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct SeparatorCase {
   std::string option;
   std::string value;
-  std::string message;  // empty: accepted
+  std::string reason;      // what follows the quoted value in the message; empty: accepted
+  std::string shown = {};  // the value as the message quotes it, when not as given
 };
 
 class SeparatorValueTest : public testing::TestWithParam<SeparatorCase> {};
@@ -116,53 +117,41 @@ TEST_P(SeparatorValueTest, IsRefusedWhereItWouldBreakTheNumbers) {
   } catch (const TUsageError& error) {
     message = error.what();
   }
-  EXPECT_EQ(message, c.message);
+  const std::string& shown = c.shown.empty() ? c.value : c.shown;
+  EXPECT_EQ(message, c.reason.empty() ? "" : c.option + " cannot be '" + shown + "'" + c.reason);
 }
 
-const std::string kUnreadable = "': its character would make the numbers unreadable.";
+const std::string kAccepted;
+const std::string kUnreadable = ": its character would make the numbers unreadable.";
+const std::string kNotUtf8 = ": the value is not valid UTF-8.";
+const std::string kNoOneByte = ": no one-byte separator stands for its character.";
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SeparatorValueTest,
-    testing::Values(
-        SeparatorCase{"--decimal-separator", "0", "--decimal-separator cannot be '0" + kUnreadable},
-        SeparatorCase{"--thousands-separator", "9",
-                      "--thousands-separator cannot be '9" + kUnreadable},
-        SeparatorCase{"--decimal-separator", ";", "--decimal-separator cannot be ';" + kUnreadable},
-        SeparatorCase{"--decimal-separator", "\"",
-                      "--decimal-separator cannot be '\"" + kUnreadable},
-        SeparatorCase{"--thousands-separator", ";", ""},
-        SeparatorCase{"--thousands-separator", "\"", ""},
-        SeparatorCase{"--decimal-separator", "+", "--decimal-separator cannot be '+" + kUnreadable},
-        SeparatorCase{"--thousands-separator", "-",
-                      "--thousands-separator cannot be '-" + kUnreadable},
-        SeparatorCase{"--decimal-separator", "E", "--decimal-separator cannot be 'E" + kUnreadable},
-        SeparatorCase{"--thousands-separator", "e",
-                      "--thousands-separator cannot be 'e" + kUnreadable},
-        // U+2014 reduces to '-'; spaces before a digit are passed over.
-        SeparatorCase{"--thousands-separator", "\xE2\x80\x94",
-                      "--thousands-separator cannot be '\xE2\x80\x94" + kUnreadable},
-        SeparatorCase{"--decimal-separator", " 5",
-                      "--decimal-separator cannot be ' 5" + kUnreadable},
-        SeparatorCase{"--decimal-separator", "\n",
-                      "--decimal-separator cannot be '\\x0A" + kUnreadable},
-        SeparatorCase{"--thousands-separator", "\x7F",
-                      "--thousands-separator cannot be '\\x7F" + kUnreadable},
-        SeparatorCase{"--decimal-separator", "",
-                      "--decimal-separator cannot be '': the value is empty."},
-        SeparatorCase{"--thousands-separator", "\xFF",
-                      "--thousands-separator cannot be '\\xFF': the value is not valid UTF-8."},
-        SeparatorCase{"--decimal-separator", ",\xC2",
-                      "--decimal-separator cannot be ',\\xC2': the value is not valid UTF-8."},
-        SeparatorCase{"--decimal-separator", "\xF0\x9F\x98\x80",
-                      "--decimal-separator cannot be '\xF0\x9F\x98\x80': no one-byte separator "
-                      "stands for its character."},
-        SeparatorCase{"--thousands-separator", "\xD0\xB1",
-                      "--thousands-separator cannot be '\xD0\xB1': no one-byte separator stands "
-                      "for its character."},
-        SeparatorCase{"--decimal-separator", ",", ""},
-        SeparatorCase{"--decimal-separator", " ", ""},
-        SeparatorCase{"--thousands-separator", "'", ""},
-        SeparatorCase{"--decimal-separator", "\xD9\xAB", ""}));
+    testing::Values(SeparatorCase{"--decimal-separator", "0", kUnreadable},
+                    SeparatorCase{"--thousands-separator", "9", kUnreadable},
+                    SeparatorCase{"--decimal-separator", ";", kUnreadable},
+                    SeparatorCase{"--decimal-separator", "\"", kUnreadable},
+                    SeparatorCase{"--thousands-separator", ";", kAccepted},
+                    SeparatorCase{"--thousands-separator", "\"", kAccepted},
+                    SeparatorCase{"--decimal-separator", "+", kUnreadable},
+                    SeparatorCase{"--thousands-separator", "-", kUnreadable},
+                    SeparatorCase{"--decimal-separator", "E", kUnreadable},
+                    SeparatorCase{"--thousands-separator", "e", kUnreadable},
+                    // U+2014 reduces to '-'; spaces before a digit are passed over.
+                    SeparatorCase{"--thousands-separator", "\xE2\x80\x94", kUnreadable},
+                    SeparatorCase{"--decimal-separator", " 5", kUnreadable},
+                    SeparatorCase{"--decimal-separator", "\n", kUnreadable, "\\x0A"},
+                    SeparatorCase{"--thousands-separator", "\x7F", kUnreadable, "\\x7F"},
+                    SeparatorCase{"--decimal-separator", "", ": the value is empty."},
+                    SeparatorCase{"--thousands-separator", "\xFF", kNotUtf8, "\\xFF"},
+                    SeparatorCase{"--decimal-separator", ",\xC2", kNotUtf8, ",\\xC2"},
+                    SeparatorCase{"--decimal-separator", "\xF0\x9F\x98\x80", kNoOneByte},
+                    SeparatorCase{"--thousands-separator", "\xD0\xB1", kNoOneByte},
+                    SeparatorCase{"--decimal-separator", ",", kAccepted},
+                    SeparatorCase{"--decimal-separator", " ", kAccepted},
+                    SeparatorCase{"--thousands-separator", "'", kAccepted},
+                    SeparatorCase{"--decimal-separator", "\xD9\xAB", kAccepted}));
 
 }  // namespace
 }  // namespace trevalo

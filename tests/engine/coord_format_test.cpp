@@ -53,7 +53,7 @@ TEST_P(FormatCoord3Test, WritesThreeDecimalsWithEitherSeparator) {
   EXPECT_EQ(FormatCoord3(value, ','), withComma) << c.read;
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, FormatCoord3Test,
+INSTANTIATE_TEST_SUITE_P(TextsEndingInFive, FormatCoord3Test,
                          testing::Values(CoordCase{"2.0005", "2.000"}, CoordCase{"2.0015", "2.002"},
                                          CoordCase{"6543210.1235", "6543210.124"},
                                          CoordCase{"123456.78915", "123456.789"},
@@ -100,72 +100,64 @@ TEST(FormatCoord3Test, HugeValuesKeepTheirSeventeenDigitsThenZeros) {
   EXPECT_EQ(largest, "17976931348623157" + std::string(292, '0') + ",000");
 }
 
-struct PlainCase {
-  std::string_view read;
-  int n;
-  std::string_view expected;
-};
-
-void PrintTo(const PlainCase& c, std::ostream* os) {
-  *os << c.read << " n=" << c.n;
-}
-
-class FormatPlainDecimalsTest : public testing::TestWithParam<PlainCase> {};
-
-TEST_P(FormatPlainDecimalsTest, RoundsSeventeenDigitsHalfUp) {
-  const PlainCase& c = GetParam();
-  EXPECT_EQ(FormatPlainDecimals(Read(c.read), c.n), c.expected) << c.read << " n=" << c.n;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatPlainDecimalsTest,
-    testing::Values(
-        // The plain texts of the worked examples.
-        PlainCase{"2.0005", 7, "2.0005000"}, PlainCase{"2.0015", 7, "2.0015000"},
-        PlainCase{"6543210.1235", 7, "6543210.1235000"},
-        PlainCase{"123456.78915", 7, "123456.7891500"}, PlainCase{"999.9995", 7, "999.9995000"},
-        // Zero of either sign has no sign; any other negative value keeps it.
-        PlainCase{"0", 3, "0.000"}, PlainCase{"-0", 7, "0.0000000"},
-        PlainCase{"-0.00000004", 7, "-0.0000000"},
-        // Half a unit of the last decimal rounds up to one unit; less rounds to zero.
-        PlainCase{"0.00000005000001", 7, "0.0000001"}, PlainCase{"0.0000000499", 7, "0.0000000"},
-        PlainCase{"0.000000001", 7, "0.0000000"}, PlainCase{"0.5", 0, "1."},
-        // A carry runs into the integer part and lengthens it.
-        PlainCase{"99.99999995", 7, "100.0000000"},
-        // The double of 12.34567895 is 12.34567894999999992..., whose 17 digits 12.345678950000000
-        // round half up; rounding the exact value would give 12.3456789.
-        PlainCase{"12.34567895", 7, "12.3456790"},
-        // Fewer than n decimals: zeros are appended, beyond the 17 digits too.
-        PlainCase{"0.1", 20, "0.10000000000000001000"},
-        PlainCase{"1e16", 2, "10000000000000000.00"}, PlainCase{"12.25", 4, "12.2500"}));
-
-struct FixedCase {
+// The number text, how many decimals to keep, and the text expected.
+struct DecimalsCase {
   std::string_view read;
   int decimals;
   std::string_view expected;
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) {
+void PrintTo(const DecimalsCase& c, std::ostream* os) {
   *os << c.read << " decimals=" << c.decimals;
 }
 
-class FormatFixedTest : public testing::TestWithParam<FixedCase> {};
+class FormatPlainDecimalsTest : public testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(FormatPlainDecimalsTest, RoundsSeventeenDigitsHalfUp) {
+  const DecimalsCase& c = GetParam();
+  EXPECT_EQ(FormatPlainDecimals(Read(c.read), c.decimals), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatPlainDecimalsTest,
+    testing::Values(
+        // The plain texts of those ending in five above.
+        DecimalsCase{"2.0005", 7, "2.0005000"}, DecimalsCase{"2.0015", 7, "2.0015000"},
+        DecimalsCase{"6543210.1235", 7, "6543210.1235000"},
+        DecimalsCase{"123456.78915", 7, "123456.7891500"},
+        DecimalsCase{"999.9995", 7, "999.9995000"},
+        // Zero of either sign has no sign; any other negative value keeps it.
+        DecimalsCase{"0", 3, "0.000"}, DecimalsCase{"-0", 7, "0.0000000"},
+        DecimalsCase{"-0.00000004", 7, "-0.0000000"},
+        // Half a unit of the last decimal rounds up to one unit; less rounds to zero.
+        DecimalsCase{"0.00000005000001", 7, "0.0000001"},
+        DecimalsCase{"0.0000000499", 7, "0.0000000"}, DecimalsCase{"0.000000001", 7, "0.0000000"},
+        DecimalsCase{"0.5", 0, "1."},
+        // A carry runs into the integer part and lengthens it.
+        DecimalsCase{"99.99999995", 7, "100.0000000"},
+        // The double of 12.34567895 is 12.34567894999999992..., whose 17 digits 12.345678950000000
+        // round half up; rounding the exact value would give 12.3456789.
+        DecimalsCase{"12.34567895", 7, "12.3456790"},
+        // Fewer than n decimals: zeros are appended, beyond the 17 digits too.
+        DecimalsCase{"0.1", 20, "0.10000000000000001000"},
+        DecimalsCase{"1e16", 2, "10000000000000000.00"}, DecimalsCase{"12.25", 4, "12.2500"}));
+
+class FormatFixedTest : public testing::TestWithParam<DecimalsCase> {};
 
 TEST_P(FormatFixedTest, RoundsThePlainDigitsTiesToEven) {
-  const FixedCase& c = GetParam();
-  EXPECT_EQ(FormatFixed(Read(c.read), c.decimals, '.'), c.expected)
-      << c.read << " decimals=" << c.decimals;
+  const DecimalsCase& c = GetParam();
+  EXPECT_EQ(FormatFixed(Read(c.read), c.decimals, '.'), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OtherDecimals, FormatFixedTest,
-    testing::Values(FixedCase{"0.25", 1, "0.2"}, FixedCase{"0.35", 1, "0.4"},
-                    FixedCase{"0.250011", 1, "0.3"}, FixedCase{"9.95", 1, "10.0"},
-                    FixedCase{"-0.05", 1, "-0.0"}, FixedCase{"0.125", 2, "0.12"},
-                    FixedCase{"1.23456789", 5, "1.23457"},
+    testing::Values(DecimalsCase{"0.25", 1, "0.2"}, DecimalsCase{"0.35", 1, "0.4"},
+                    DecimalsCase{"0.250011", 1, "0.3"}, DecimalsCase{"9.95", 1, "10.0"},
+                    DecimalsCase{"-0.05", 1, "-0.0"}, DecimalsCase{"0.125", 2, "0.12"},
+                    DecimalsCase{"1.23456789", 5, "1.23457"},
                     // The tie is seen only in the 5 dropped digits, not the later ones.
-                    FixedCase{"0.500004", 1, "0.5"}, FixedCase{"0.5500004", 1, "0.6"},
-                    FixedCase{"0.4500004", 1, "0.4"}));
+                    DecimalsCase{"0.500004", 1, "0.5"}, DecimalsCase{"0.5500004", 1, "0.6"},
+                    DecimalsCase{"0.4500004", 1, "0.4"}));
 
 TEST(FormatFixedTest, DecimalsOutOfRangeAreRefused) {
   EXPECT_THROW(FormatFixed(1.0, 0, '.'), std::invalid_argument);
@@ -185,16 +177,6 @@ TEST(DigitTextTest, IncrementDigitsCarriesAndGrows) {
                {"00", "01"},       {"99999999999999999999", "100000000000000000000"}};
   for (const auto& c : cases)
     EXPECT_EQ(IncrementDigits(c.digits), c.expected) << c.digits;
-}
-
-TEST(DigitTextTest, AllZerosOnlyForZeroBytes) {
-  EXPECT_TRUE(AllZeros(""));
-  EXPECT_TRUE(AllZeros("0"));
-  EXPECT_TRUE(AllZeros("0000"));
-  EXPECT_FALSE(AllZeros("0001"));
-  EXPECT_FALSE(AllZeros("1000"));
-  EXPECT_FALSE(AllZeros(" 0"));
-  EXPECT_FALSE(AllZeros(std::string_view("0\0", 2)));
 }
 
 // An independent route to the same text: the exact decimal expansion of the double, rounded
@@ -283,7 +265,7 @@ std::string Reference(double value, int decimals, char separator) {
   return ExactDecimal(value).Format(decimals, separator);
 }
 
-TEST(ReferenceTest, AgreesWithTheWorkedExamples) {
+TEST(ReferenceTest, AgreesOnKnownRoundingsAndTheSignOfZero) {
   EXPECT_EQ(Reference(Read("6543210.1235"), 3, '.'), "6543210.124");
   EXPECT_EQ(Reference(Read("2.0005"), 3, '.'), "2.000");
   EXPECT_EQ(Reference(Read("-0.0004"), 3, ','), "-0,000");

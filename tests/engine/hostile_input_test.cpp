@@ -10,16 +10,19 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/loaded_lines.h"
 #include "engine/parse_table.h"
 #include "tests/support/hostile_text.h"
+#include "tests/support/report_line.h"
 
 namespace trevalo {
 namespace {
 
 using testing_support::EveryByteValue;
 using testing_support::Repeat;
+using testing_support::ReportLine;
 using testing_support::Utf16;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
@@ -30,14 +33,6 @@ constexpr std::string_view kNoDatabaseMessage =
 TParseResult ParseText(std::string text) {
   const TLoadedLines loaded(std::move(text));
   return ParseTable(loaded.lines(), TClassSelection{true, false}, TRegionalSettings{});
-}
-
-// One report line, counted from 1.
-std::string ReportLine(const std::string& report, int number) {
-  std::size_t start = 0;
-  for (int i = 1; i < number; ++i)
-    start = report.find("\r\n", start) + 2;
-  return report.substr(start, report.find("\r\n", start) - start);
 }
 
 // /proc/self/status in kilobytes, or none where the kernel does not tell.
@@ -67,21 +62,24 @@ std::optional<std::size_t> PeakGrowth(const std::function<void()>& work) {
 #endif
 }
 
-// The text is in memory before `work` starts; while it runs, memory may grow by `extra` times
-// the file's size and a fixed allowance for the lists and the report. A file of nothing but line
-// breaks may take 4 more bytes for each (its line positions): 5 times the file in all. Any
-// other file stays well within 2 times.
-void ExpectBoundedMemory(const std::function<void()>& work, std::size_t fileSize,
-                         std::size_t extra = 1) {
-  const std::optional<std::size_t> growth = PeakGrowth(work);
-  if (!growth) return;
-  EXPECT_LE(*growth, extra * fileSize + 64 * kMegabyte) << "file of " << fileSize << " bytes";
+// Parses the text, which is in memory before the parse starts; while it runs, memory may grow
+// by `extra` times the file's size and a fixed allowance for the lists and the report. A file of
+// nothing but line breaks may take 4 more bytes for each (its line positions): 5 times the file
+// in all. Any other file stays well within 2 times.
+TParseResult ParseInBoundedMemory(std::string text, std::size_t extra = 1) {
+  const std::size_t fileSize = text.size();
+  std::optional<TParseResult> result;
+  const std::optional<std::size_t> growth =
+      PeakGrowth([&] { result = ParseText(std::move(text)); });
+  if (growth) {
+    EXPECT_LE(*growth, extra * fileSize + 64 * kMegabyte) << "file of " << fileSize << " bytes";
+  }
+  return std::move(*result);
 }
 
 struct NoTableCase {
   const char* name;
   std::string text;
-  std::string message;
   std::string reportStart;
 };
 
@@ -96,8 +94,7 @@ TEST_P(NoTableTest, EndsInItsFailureReportWithEmptyLists) {
   const TParseResult result = ParseText(c.text);
   EXPECT_TRUE(result.txtLines.empty());
   EXPECT_TRUE(result.csvLines.empty());
-  ASSERT_EQ(result.messages.size(), 1u);
-  EXPECT_EQ(result.messages[0], c.message);
+  EXPECT_EQ(result.messages, std::vector<std::string>{std::string(kNoDatabaseMessage)});
   EXPECT_TRUE(result.report.starts_with(c.reportStart)) << result.report;
 }
 
@@ -105,60 +102,45 @@ const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     HostileFiles, NoTableTest,
-    testing::Values(NoTableCase{"Empty", "", std::string(kNoDatabaseMessage),
-                                "Всего строк в файле: 0. Строка \"DATABASE\" не найдена."},
-                    NoTableCase{"OnlyLineBreaks", Repeat("\r\n", 1000) + "\n\r",
-                                std::string(kNoDatabaseMessage),
-                                "Всего строк в файле: 1002. Строка \"DATABASE\" не найдена."},
-                    NoTableCase{"EveryByteValue", EveryByteValue(), std::string(kNoDatabaseMessage),
-                                "Всего строк в файле: "},
-                    NoTableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kTable, true),
-                                std::string(kNoDatabaseMessage), "Всего строк в файле: "},
-                    NoTableCase{"Utf16LittleEndianWithoutMark", Utf16(kTable, true),
-                                std::string(kNoDatabaseMessage), "Всего строк в файле: "},
-                    NoTableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kTable, false),
-                                std::string(kNoDatabaseMessage), "Всего строк в файле: "},
-                    NoTableCase{"DatabaseRowIsTheLastLine",
-                                "HEADER\r\nPointID,East\r\nEND DATABASE",
-                                "Не найдена строка с именами столбцов.",
-                                "DATABASE найдена в строке 2 (нумерация с 0)."}),
+    testing::Values(
+        NoTableCase{"Empty", "", "Всего строк в файле: 0. Строка \"DATABASE\" не найдена."},
+        NoTableCase{"OnlyLineBreaks", Repeat("\r\n", 1000) + "\n\r",
+                    "Всего строк в файле: 1002. Строка \"DATABASE\" не найдена."},
+        NoTableCase{"EveryByteValue", EveryByteValue(), "Всего строк в файле: "},
+        NoTableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kTable, true),
+                    "Всего строк в файле: "},
+        NoTableCase{"Utf16LittleEndianWithoutMark", Utf16(kTable, true), "Всего строк в файле: "},
+        NoTableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kTable, false),
+                    "Всего строк в файле: "}),
     [](const testing::TestParamInfo<NoTableCase>& info) { return info.param.name; });
 
 TEST(HostileInputTest, FiftyMegabyteLineWithoutBreakHasNoTable) {
-  std::string text = Repeat("pointid,databas,12.5;", 50 * kMegabyte / 21);
-  const std::size_t size = text.size();
-  std::optional<TParseResult> result;
-  ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size);
-  EXPECT_TRUE(result->txtLines.empty());
-  EXPECT_EQ(result->report, "Всего строк в файле: 1. Строка \"DATABASE\" не найдена.");
+  const TParseResult result =
+      ParseInBoundedMemory(Repeat("pointid,databas,12.5;", 50 * kMegabyte / 21));
+  EXPECT_TRUE(result.txtLines.empty());
+  EXPECT_EQ(result.report, "Всего строк в файле: 1. Строка \"DATABASE\" не найдена.");
 }
 
 TEST(HostileInputTest, FiftyMegabyteDataRowIsQuotedOnlyInPart) {
-  std::string text = std::string(kHeader) + "P1,1,2,3,MEAS," + std::string(50 * kMegabyte, 'x');
-  const std::size_t size = text.size();
-  std::optional<TParseResult> result;
-  ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size);
-  ASSERT_EQ(result->txtLines.size(), 2u);
-  EXPECT_EQ(result->txtLines[1], "P1 2.000 1.000 3.000");
-  EXPECT_EQ(ReportLine(result->report, 7).size(),
+  const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS," +
+                                                   std::string(50 * kMegabyte, 'x'));
+  ASSERT_EQ(result.txtLines.size(), 2u);
+  EXPECT_EQ(result.txtLines[1], "P1 2.000 1.000 3.000");
+  EXPECT_EQ(ReportLine(result.report, 7).size(),
             std::string_view("Первая строка данных: \"\".").size() + 300);
 }
 
 TEST(HostileInputTest, FiftyMegabyteRowOfEmptyFieldsStaysBounded) {
-  std::string text = std::string(kHeader) + "P1,1,2,3,MEAS" + std::string(50 * kMegabyte, ',');
-  const std::size_t size = text.size();
-  std::optional<TParseResult> result;
-  ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size);
-  ASSERT_EQ(result->txtLines.size(), 2u);
+  const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS" +
+                                                   std::string(50 * kMegabyte, ','));
+  EXPECT_EQ(result.txtLines.size(), 2u);
 }
 
 TEST(HostileInputTest, FortyMillionBareLineBreaksStayWithinFiveTimesTheFile) {
   for (const char* breaks : {"\n", "\r", "\n\r"}) {
-    std::string text = Repeat(breaks, 40'000'000 / std::string_view(breaks).size());
-    const std::size_t size = text.size();
-    std::optional<TParseResult> result;
-    ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size, 4);
-    EXPECT_TRUE(result->txtLines.empty());
+    const TParseResult result =
+        ParseInBoundedMemory(Repeat(breaks, 40'000'000 / std::string_view(breaks).size()), 4);
+    EXPECT_TRUE(result.txtLines.empty()) << breaks;
   }
 }
 
@@ -170,12 +152,10 @@ TEST(HostileInputTest, ReportOfARowOfManyEmptyFieldsStaysSmall) {
 }
 
 TEST(HostileInputTest, TwoMillionEmptyLinesAreSkipped) {
-  std::string text = std::string(kHeader) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n";
-  const std::size_t size = text.size();
-  std::optional<TParseResult> result;
-  ExpectBoundedMemory([&] { result = ParseText(std::move(text)); }, size);
-  ASSERT_EQ(result->txtLines.size(), 2u);
-  EXPECT_EQ(ReportLine(result->report, 5), "Просмотрено строк данных: 1.");
+  const TParseResult result =
+      ParseInBoundedMemory(std::string(kHeader) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n");
+  ASSERT_EQ(result.txtLines.size(), 2u);
+  EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 1.");
 }
 
 // 99 995 filler columns, then the five names; `withClass` false leaves CLASS out.

@@ -2,6 +2,7 @@
 // tables, cut into every number of parts, lists, report and messages must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -18,49 +19,29 @@ namespace {
 // coordinates), sometimes a THEMINFO line and rows after it. `acceptable` rows of the selected
 // class at least, to reach the row cap when it is above MaxDataRows.
 std::string RandomTable(std::mt19937& random, int rows, int acceptable) {
-  std::uniform_int_distribution<int> kind(0, 11);
+  // One row of each kind, '#' standing for the row number; the first, accepted, is drawn 3 times
+  // as often as each other.
+  static const std::string kinds[] = {"P#,#.5,2#,3,MEAS\r\n",
+                                      "F#,1,2,3,FIX\r\n",
+                                      "  \t\r\n",
+                                      "P#,1,2\r\n",
+                                      ",1,2,3,MEAS\n",
+                                      "P#,,2,3,MEAS\r",
+                                      "P#,x,2,3,MEAS\r\n",
+                                      "\"P,#\", 1 000.5 ,'2',3,meas\r\n",
+                                      "P#,1,2,3,MEAS,extra,fields\r\n",
+                                      "\r\n"};
+  std::uniform_int_distribution<int> draw(0, 11);
   std::string text = random() % 2 ? "HEADER\r\n" : "";
   text += "DATABASE\n\tPOINTS(PointID, East, North, Elevation, Class)\r\n";
   const int themInfoAt = random() % 3 == 0 ? static_cast<int>(random() % (rows + 1)) : -1;
   int accepted = 0;
   for (int row = 0; row < rows || accepted < acceptable; ++row) {
     if (row == themInfoAt) text += "THEMINFO\r\n";
-    const std::string n = std::to_string(row);
-    switch (accepted < acceptable ? 0 : kind(random)) {
-      case 0:
-      case 1:
-      case 2:
-        text += "P" + n + "," + n + ".5,2" + n + ",3,MEAS\r\n";
-        ++accepted;
-        break;
-      case 3:
-        text += "F" + n + ",1,2,3,FIX\r\n";
-        break;
-      case 4:
-        text += "  \t\r\n";
-        break;
-      case 5:
-        text += "P" + n + ",1,2\r\n";
-        break;
-      case 6:
-        text += ",1,2,3,MEAS\n";
-        break;
-      case 7:
-        text += "P" + n + ",,2,3,MEAS\r";
-        break;
-      case 8:
-        text += "P" + n + ",x,2,3,MEAS\r\n";
-        break;
-      case 9:
-        text += "\"P," + n + "\", 1 000.5 ,'2',3,meas\r\n";
-        break;
-      case 10:
-        text += "P" + n + ",1,2,3,MEAS,extra,fields\r\n";
-        break;
-      default:
-        text += "\r\n";
-        break;
-    }
+    const int kind = accepted < acceptable ? 0 : std::max(draw(random) - 2, 0);
+    if (kind == 0) ++accepted;
+    for (const char c : kinds[kind])
+      text += c == '#' ? std::to_string(row) : std::string(1, c);
   }
   return text;
 }

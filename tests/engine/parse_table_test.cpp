@@ -12,11 +12,13 @@
 
 #include "engine/column_map.h"
 #include "engine/loaded_lines.h"
+#include "tests/support/report_line.h"
 
 namespace trevalo {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing_support::ReportLine;
 
 constexpr TClassSelection MeasOnly{.meas = true, .fix = false};
 constexpr TClassSelection FixOnly{.meas = false, .fix = true};
@@ -26,14 +28,6 @@ TParseResult Parse(const Lines& lines, TClassSelection classes = MeasOnly,
                    TRegionalSettings regional = {}) {
   const std::vector<std::string_view> views(lines.begin(), lines.end());
   return ParseTable(views, classes, regional);
-}
-
-// Line `k` (from 1) of a report whose lines are joined with CR LF.
-std::string ReportLine(const std::string& report, int k) {
-  std::size_t begin = 0;
-  for (int i = 1; i < k; ++i)
-    begin = report.find("\r\n", begin) + 2;
-  return report.substr(begin, report.find("\r\n", begin) - begin);
 }
 
 std::string Rejections(int noId, int fix, int meas, int empty, int shortRows, int nonNumeric) {
@@ -79,45 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Locating the table -----------------------------------------------------------------------
 
 struct LocateCase {
-  Lines lines;
-  std::size_t databaseRow;
-  std::size_t nameRow;
-};
-
-class LocateTest : public testing::TestWithParam<LocateCase> {};
-
-TEST_P(LocateTest, FindsDatabaseAndNameRows) {
-  const LocateCase& c = GetParam();
-  const TParseResult result = Parse(c.lines);
-  EXPECT_EQ(ReportLine(result.report, 3), "DATABASE — строка " + std::to_string(c.databaseRow) +
-                                              ", строка имён — строка " +
-                                              std::to_string(c.nameRow) + " (нумерация с 0).");
-  EXPECT_EQ(result.txtLines, Lines{"0"});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keywords, LocateTest,
-    testing::Values(
-        LocateCase{{"mydatabase", "pointids,east,north,elevation,class"}, 0, 1},
-        LocateCase{{NameRow, "Database", "Points table", "", NameRow}, 1, 4},
-        LocateCase{{"HEADER", "END DATABASE", "x", "PointId,East,North,Elevation,Class"}, 1, 3}));
-
-struct FailureCase {
   std::string what;
   Lines lines;
-  std::string report;
-  std::string message;
+  std::string report;   // when found: its line saying where; otherwise the whole report
+  std::string message;  // empty when the table is found
 };
 
-class LocateFailureTest : public testing::TestWithParam<FailureCase> {};
-
-TEST_P(LocateFailureTest, LeavesOnlyTheFailureText) {
-  const FailureCase& c = GetParam();
-  const TParseResult result = Parse(c.lines);
-  EXPECT_TRUE(result.txtLines.empty());
-  EXPECT_TRUE(result.csvLines.empty());
-  EXPECT_EQ(result.report, c.report);
-  EXPECT_EQ(result.messages, Lines{c.message});
+// The report line of a table found at these lines.
+std::string Found(int databaseRow, int nameRow) {
+  return "DATABASE — строка " + std::to_string(databaseRow) + ", строка имён — строка " +
+         std::to_string(nameRow) + " (нумерация с 0).";
 }
 
 const std::string NoDatabase = "В файле не найдена строка \"DATABASE\" — обработка невозможна.";
@@ -128,46 +93,71 @@ std::string NoNameRowReport(int row) {
          "столбца (PointID / Point ID / POINT_ID).";
 }
 
+class LocateTest : public testing::TestWithParam<LocateCase> {};
+
+// A table found gives the count line alone; one not found, empty lists and only its failure.
+TEST_P(LocateTest, FindsDatabaseAndNameRowsOrSaysWhichIsMissing) {
+  const LocateCase& c = GetParam();
+  const TParseResult result = Parse(c.lines);
+  const bool found = c.message.empty();
+  EXPECT_EQ(found ? ReportLine(result.report, 3) : result.report, c.report);
+  EXPECT_EQ(result.messages, found ? Lines{} : Lines{c.message});
+  EXPECT_EQ(result.txtLines, found ? Lines{"0"} : Lines{});
+  EXPECT_EQ(result.csvLines, found ? Lines{"0"} : Lines{});
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Failures, LocateFailureTest,
+    Keywords, LocateTest,
     testing::Values(
-        FailureCase{
+        LocateCase{"DatabaseAndPointIdInsideWords",
+                   {"mydatabase", "pointids,east,north,elevation,class"},
+                   Found(0, 1),
+                   ""},
+        LocateCase{"NameRowBeforeDatabaseAndBlankLine",
+                   {NameRow, "Database", "Points table", "", NameRow},
+                   Found(1, 4),
+                   ""},
+        LocateCase{"EndDatabaseLine",
+                   {"HEADER", "END DATABASE", "x", "PointId,East,North,Elevation,Class"},
+                   Found(1, 3),
+                   ""},
+        LocateCase{
             "NoLines", {}, "Всего строк в файле: 0. Строка \"DATABASE\" не найдена.", NoDatabase},
-        FailureCase{"NoDatabaseRow",
-                    {"HEADER", NameRow, "1,2,3,4,5"},
-                    "Всего строк в файле: 3. Строка \"DATABASE\" не найдена.",
-                    NoDatabase},
-        FailureCase{"DatabaseIsLastLine", {"HEADER", "DataBase"}, NoNameRowReport(1), NoNameRow},
-        FailureCase{"NameRowOnlyBeforeDatabase",
-                    {NameRow, "DATABASE", "1,2,3,4,5"},
-                    NoNameRowReport(1),
-                    NoNameRow},
-        FailureCase{"SecondDatabaseFirst",
-                    {"DATABASE", "END DATABASE", NameRow},
-                    NoNameRowReport(0),
-                    NoNameRow},
-        FailureCase{"BothKeywordsInOneLine",
-                    {"DATABASE", "DATABASE " + NameRow, NameRow},
-                    NoNameRowReport(0),
-                    NoNameRow},
-        FailureCase{"SpacedPointId",
-                    {"DATABASE", "Point ID,East,North,Elevation,Class"},
-                    NoNameRowReport(0),
-                    NoNameRow},
-        FailureCase{"UnderscoredPointId",
-                    {"DATABASE", "POINT_ID,East,North,Elevation,Class"},
-                    NoNameRowReport(0),
-                    NoNameRow},
-        FailureCase{"ClassMissing",
-                    {"DATABASE", " PointID,East,North,Elevation"},
-                    "Строка имён (строка 1): \" PointID,East,North,Elevation\". Не найдено имя: "
-                    "CLASS.",
-                    "В строке имён столбцов не найдено: CLASS."},
-        FailureCase{"NorthAndClassMissing",
-                    {"x", "DATABASE", "PointID,East,Elevation"},
-                    "Строка имён (строка 2): \"PointID,East,Elevation\". Не найдено имя: NORTH.",
-                    "В строке имён столбцов не найдено: NORTH."}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
+        LocateCase{"NoDatabaseRow",
+                   {"HEADER", NameRow, "1,2,3,4,5"},
+                   "Всего строк в файле: 3. Строка \"DATABASE\" не найдена.",
+                   NoDatabase},
+        LocateCase{"DatabaseIsLastLine", {"HEADER", "DataBase"}, NoNameRowReport(1), NoNameRow},
+        LocateCase{"NameRowOnlyBeforeDatabase",
+                   {NameRow, "DATABASE", "1,2,3,4,5"},
+                   NoNameRowReport(1),
+                   NoNameRow},
+        LocateCase{"SecondDatabaseFirst",
+                   {"DATABASE", "END DATABASE", NameRow},
+                   NoNameRowReport(0),
+                   NoNameRow},
+        LocateCase{"BothKeywordsInOneLine",
+                   {"DATABASE", "DATABASE " + NameRow, NameRow},
+                   NoNameRowReport(0),
+                   NoNameRow},
+        LocateCase{"SpacedPointId",
+                   {"DATABASE", "Point ID,East,North,Elevation,Class"},
+                   NoNameRowReport(0),
+                   NoNameRow},
+        LocateCase{"UnderscoredPointId",
+                   {"DATABASE", "POINT_ID,East,North,Elevation,Class"},
+                   NoNameRowReport(0),
+                   NoNameRow},
+        LocateCase{"ClassMissing",
+                   {"DATABASE", " PointID,East,North,Elevation"},
+                   "Строка имён (строка 1): \" PointID,East,North,Elevation\". Не найдено имя: "
+                   "CLASS.",
+                   "В строке имён столбцов не найдено: CLASS."},
+        LocateCase{"NorthAndClassMissing",
+                   {"x", "DATABASE", "PointID,East,Elevation"},
+                   "Строка имён (строка 2): \"PointID,East,Elevation\". Не найдено имя: NORTH.",
+                   "В строке имён столбцов не найдено: NORTH."}),
+    [](const testing::TestParamInfo<LocateCase>& info) { return info.param.what; });
 
 TEST(MissingNameReportTest, QuotesAtMost120BytesOfTheNameRowEvenInsideACharacter) {
   const std::string head = "PointID,East,North,Elevation," + std::string(90, 'x');

@@ -3,65 +3,72 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace trevalo {
 namespace {
 
 struct PathCase {
-  TPathStyle style;
   std::string path;
   std::string folder;
   std::string fileName;
   std::string baseName;
 };
 
-class PathPiecesTest : public testing::TestWithParam<PathCase> {};
+class PathPiecesTest : public testing::TestWithParam<std::tuple<TPathStyle, PathCase>> {};
 
 TEST_P(PathPiecesTest, SplitsFolderNameAndExtension) {
-  const PathCase& c = GetParam();
-  EXPECT_EQ(FolderOfPath(c.path, c.style), c.folder);
-  EXPECT_EQ(FileNameOfPath(c.path, c.style), c.fileName);
-  EXPECT_EQ(NameWithoutExtension(FileNameOfPath(c.path, c.style)), c.baseName);
+  const auto& [style, c] = GetParam();
+  EXPECT_EQ(FolderOfPath(c.path, style), c.folder);
+  EXPECT_EQ(FileNameOfPath(c.path, style), c.fileName);
+  EXPECT_EQ(NameWithoutExtension(FileNameOfPath(c.path, style)), c.baseName);
 }
 
 constexpr TPathStyle kWin = TPathStyle::Windows;
 constexpr TPathStyle kPosix = TPathStyle::Posix;
 
+// '/' separates under both styles.
+INSTANTIATE_TEST_SUITE_P(
+    BothStyles, PathPiecesTest,
+    testing::Combine(testing::Values(kWin, kPosix),
+                     testing::Values(PathCase{"survey.idx", "", "survey.idx", "survey"},
+                                     PathCase{"", "", "", ""},
+                                     PathCase{"/survey.idx", "/", "survey.idx", "survey"},
+                                     PathCase{"/home/anna/\xD0\xBE\xD0\xB1.idx", "/home/anna",
+                                              "\xD0\xBE\xD0\xB1.idx", "\xD0\xBE\xD0\xB1"},
+                                     PathCase{"/data//a.idx", "/data//", "a.idx", "a"},
+                                     PathCase{"/data/.idx", "/data", ".idx", ".idx"},
+                                     PathCase{"/data/", "/data", "", ""})));
+
 INSTANTIATE_TEST_SUITE_P(
     WindowsPaths, PathPiecesTest,
-    testing::Values(PathCase{kWin, "C:\\data\\survey.idx", "C:\\data", "survey.idx", "survey"},
-                    PathCase{kWin, "C:\\survey.idx", "C:\\", "survey.idx", "survey"},
-                    PathCase{kWin, "survey.idx", "", "survey.idx", "survey"},
-                    PathCase{kWin, "", "", "", ""},
-                    PathCase{kWin, "C:\\data\\survey.old.idx", "C:\\data", "survey.old.idx",
-                             "survey.old"},
-                    PathCase{kWin, "C:\\data\\survey", "C:\\data", "survey", "survey"},
-                    PathCase{kWin, "C:\\data\\survey.", "C:\\data", "survey.", "survey"},
-                    PathCase{kWin, "C:\\data\\.idx", "C:\\data", ".idx", ".idx"},
-                    PathCase{kWin, "C:survey.idx", "C:", "survey.idx", "survey"},
-                    PathCase{kWin, "/home/anna/\xD0\xBE\xD0\xB1.idx", "/home/anna",
-                             "\xD0\xBE\xD0\xB1.idx", "\xD0\xBE\xD0\xB1"},
-                    PathCase{kWin, "/survey.idx", "/", "survey.idx", "survey"},
-                    PathCase{kWin, "\\\\server\\share\\a.idx", "\\\\server\\share", "a.idx", "a"},
-                    PathCase{kWin, "C:\\data\\\\a.idx", "C:\\data\\\\", "a.idx", "a"},
-                    PathCase{kWin, "C:\\data.v2\\survey", "C:\\data.v2", "survey", "survey"},
-                    PathCase{kWin, "C:\\data\\", "C:\\data", "", ""},
-                    PathCase{kWin, "D:\\a:2024.idx", "D:\\a:", "2024.idx", "2024"}));
+    testing::Combine(
+        testing::Values(kWin),
+        testing::Values(PathCase{"C:\\data\\survey.idx", "C:\\data", "survey.idx", "survey"},
+                        PathCase{"C:\\survey.idx", "C:\\", "survey.idx", "survey"},
+                        PathCase{"C:\\data\\survey.old.idx", "C:\\data", "survey.old.idx",
+                                 "survey.old"},
+                        PathCase{"C:\\data\\survey", "C:\\data", "survey", "survey"},
+                        PathCase{"C:\\data\\survey.", "C:\\data", "survey.", "survey"},
+                        PathCase{"C:\\data\\.idx", "C:\\data", ".idx", ".idx"},
+                        PathCase{"C:survey.idx", "C:", "survey.idx", "survey"},
+                        PathCase{"\\\\server\\share\\a.idx", "\\\\server\\share", "a.idx", "a"},
+                        PathCase{"C:\\data\\\\a.idx", "C:\\data\\\\", "a.idx", "a"},
+                        PathCase{"C:\\data.v2\\survey", "C:\\data.v2", "survey", "survey"},
+                        PathCase{"C:\\data\\", "C:\\data", "", ""},
+                        PathCase{"D:\\a:2024.idx", "D:\\a:", "2024.idx", "2024"})));
 
 // '\' and ':' are ordinary file-name characters on POSIX systems.
 INSTANTIATE_TEST_SUITE_P(
     PosixPaths, PathPiecesTest,
-    testing::Values(
-        PathCase{kPosix, "/home/anna/survey.idx", "/home/anna", "survey.idx", "survey"},
-        PathCase{kPosix, "/survey.idx", "/", "survey.idx", "survey"},
-        PathCase{kPosix, "survey.idx", "", "survey.idx", "survey"},
-        PathCase{kPosix, "", "", "", ""},
-        PathCase{kPosix, "a:2024.idx", "", "a:2024.idx", "a:2024"},
-        PathCase{kPosix, "/data/back\\slash.idx", "/data", "back\\slash.idx", "back\\slash"},
-        PathCase{kPosix, "C:\\data\\survey.idx", "", "C:\\data\\survey.idx", "C:\\data\\survey"},
-        PathCase{kPosix, "/data//a.idx", "/data//", "a.idx", "a"},
-        PathCase{kPosix, "/data/.idx", "/data", ".idx", ".idx"},
-        PathCase{kPosix, "/data/", "/data", "", ""}));
+    testing::Combine(testing::Values(kPosix),
+                     testing::Values(PathCase{"/home/anna/survey.idx", "/home/anna", "survey.idx",
+                                              "survey"},
+                                     PathCase{"a:2024.idx", "", "a:2024.idx", "a:2024"},
+                                     PathCase{"/data/back\\slash.idx", "/data", "back\\slash.idx",
+                                              "back\\slash"},
+                                     PathCase{"C:\\data\\survey.idx", "", "C:\\data\\survey.idx",
+                                              "C:\\data\\survey"})));
 
 TEST(NativePathStyleTest, IsTheSystems) {
 #ifdef _WIN32

@@ -14,11 +14,5 @@ TEST(RunOutcomeTest, DataNeedsAtLeastOneLineAfterTheCountLine) {
   EXPECT_EQ(OutcomeOfParse({"1", "P1 2.000 1.000 3.000"}), TRunOutcome::Data);
 }
 
-TEST(RunOutcomeTest, MessagesCarryTheirTextsExactly) {
-  EXPECT_EQ(NoDataMessage("R1\r\nR2"), "Подходящих строк в файле не найдено.\r\n\r\nR1\r\nR2");
-  EXPECT_EQ(OpenFailedMessage("Unable to open file \"a.idx\": denied"),
-            "Не удалось открыть файл: Unable to open file \"a.idx\": denied");
-}
-
 }  // namespace
 }  // namespace trevalo

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_bytes.h"
 
 namespace trevalo {
 namespace {
@@ -75,7 +75,7 @@ TEST(SaveFileTest, WritesTheFileBytesAndReportsACreateFailure) {
   EXPECT_EQ(testing_support::ReadBytes(folder / "empty.csv"), "");
   EXPECT_THROW(SaveTxtFile(folder / "missing/survey.txt", txt, CodePage1251), TFileError);
   EXPECT_THROW(SaveTxtFile(folder / "none.txt", {}, CodePage1251), std::out_of_range);
-  EXPECT_FALSE(std::filesystem::exists(folder / "none.txt"));
+  EXPECT_FALSE(std::filesystem::exists(testing_support::PathOf(folder / "none.txt")));
 }
 
 class DefaultBaseNameTest : public testing::TestWithParam<TextCase> {};

@@ -9,9 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,9 @@ using testing_support::EveryByteValue;
 using testing_support::Repeat;
 using testing_support::RunProgram;
 using testing_support::TProgramRun;
+using testing_support::TTempFolder;
 using testing_support::Utf16;
+using testing_support::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -33,30 +33,11 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr char kHeader[] = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
 constexpr char kNoDatabase[] = "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n";
 
-// A folder of its own for each test, removed with everything in it.
-class TScratchFolder {
- public:
-  TScratchFolder()
-      : path_(fs::temp_directory_path() / ("trevalo-hostile-" + std::to_string(getpid()) + "-" +
-                                           std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-  ~TScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
-  std::string Place(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-    return (path_ / name).string();
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+// Writes the bytes to `name` in the folder; its path.
+std::string Place(const TTempFolder& folder, const std::string& name, const std::string& bytes) {
+  WriteBytes(folder / name, bytes);
+  return folder / name;
+}
 
 // Runs trevalo-convert with `args`, its output streams going to files in `folder`.
 TProgramRun RunConvert(const std::vector<std::string>& args, const fs::path& folder) {
@@ -127,9 +108,9 @@ class HostileFileTest : public testing::TestWithParam<HostileRun> {};
 
 TEST_P(HostileFileTest, EndsInItsMessageWithBoundedMemory) {
   const HostileRun& c = GetParam();
-  const TScratchFolder folder;
+  const TTempFolder folder;
   const std::string bytes = c.file.bytes();
-  const std::string input = folder.Place("input.idx", bytes);
+  const std::string input = Place(folder, "input.idx", bytes);
 
   const TProgramRun run = RunConvert({"--codepage", c.codePage, input}, folder.path());
   EXPECT_EQ(run.exitCode, c.file.exitCode) << run.err.substr(0, 500);
@@ -157,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(AllRuns()),
                          });
 
 TEST(HostileConvertTest, FifoWithoutWriterReadsAsAnEmptyFile) {
-  const TScratchFolder folder;
-  const std::string fifo = (folder.path() / "fifo.idx").string();
+  const TTempFolder folder;
+  const std::string fifo = folder / "fifo.idx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const TProgramRun run = RunConvert({fifo}, folder.path());
   EXPECT_EQ(run.exitCode, 1);
@@ -166,7 +147,7 @@ TEST(HostileConvertTest, FifoWithoutWriterReadsAsAnEmptyFile) {
 }
 
 TEST(HostileConvertTest, EndlessDeviceIsRefusedAsUnreadable) {
-  const TScratchFolder folder;
+  const TTempFolder folder;
   const TProgramRun run = RunConvert({"/dev/zero"}, folder.path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
@@ -179,8 +160,8 @@ TEST(HostileConvertTest, EndlessDeviceIsRefusedAsUnreadable) {
 }
 
 TEST(HostileConvertTest, FileThatVanishesBeforeOpeningIsReported) {
-  const TScratchFolder folder;
-  const std::string input = folder.Place("listed.idx", kTable);
+  const TTempFolder folder;
+  const std::string input = Place(folder, "listed.idx", kTable);
   fs::remove(input);
   const TProgramRun run = RunConvert({input}, folder.path());
   EXPECT_EQ(run.exitCode, 2);

@@ -27,8 +27,8 @@
 
 #include "platform/file_io.h"
 #include "platform/load_file.h"
-#include "tests/platform/file_error_of.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {
@@ -85,15 +85,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
   return names;
-}
-
-TEST(ReadWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
-  const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(folder / "gone.idx"); }),
-            "Unable to open file \"" + folder / "gone.idx" + "\": No such file or directory");
-  EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(folder / "sub"); }),
-            "Unable to open file \"" + folder / "sub" + "\": Is a directory");
 }
 
 TEST(ReadWholeFilePosixTest, ReadsPastASizeOfZero) {
@@ -183,15 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](int fd, off_t size) { ASSERT_EQ(::pwrite(fd, "x", 1, size), 1); }},
         ChangeCase{"Overwritten", [](int fd, off_t) { ASSERT_EQ(::pwrite(fd, "X", 1, 0), 1); }}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
-
-TEST(WriteWholeFilePosixTest, ReasonsAreTheSystemsOwn) {
-  const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(folder / "no/out.txt", "x"); }),
-            "Unable to create file \"" + folder / "no/out.txt" + "\": No such file or directory");
-  EXPECT_EQ(FileErrorOf([&] { WriteWholeFile(folder / "sub", "x"); }),
-            "Unable to create file \"" + folder / "sub" + "\": Is a directory");
-}
 
 TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
   const TTempFolder folder;

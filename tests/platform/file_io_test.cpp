@@ -4,22 +4,38 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/platform/file_error_of.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {
 
-using testing_support::FileErrorOf;
 using testing_support::ReadBytes;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
 
-// The error text without the system's reason, which differs between systems.
-std::string UpToReason(const std::string& text) {
-  return text.substr(0, text.rfind("\": ") + 3);
+// For a path that does not exist and for a folder (made as "sub"), `use` throws the file
+// error that names the path after `verb` and then gives the system's own reason: on POSIX
+// systems the known words, elsewhere a text of the system's language.
+void ExpectErrorsForMissingPathAndFolder(const TTempFolder& folder, const char* missing,
+                                         const std::string& verb, auto&& use) {
+  std::filesystem::create_directory(folder.path() / "sub");
+  for (const auto& [name, posixReason] :
+       {std::pair{missing, "No such file or directory"}, std::pair{"sub", "Is a directory"}}) {
+    const std::string path = folder / name;
+    const std::string text = testing_support::FileErrorOf([&] { use(path); });
+    const std::string head = verb + " file \"" + path + "\": ";
+#ifdef _WIN32
+    (void)posixReason;
+    EXPECT_TRUE(text.starts_with(head)) << text;
+    EXPECT_GT(text.size(), head.size()) << "no reason given";
+#else
+    EXPECT_EQ(text, head + posixReason);
+#endif
+  }
 }
 
 TEST(ReadWholeFileTest, ReadsEveryByte) {
@@ -33,14 +49,10 @@ TEST(ReadWholeFileTest, ReadsEveryByte) {
   EXPECT_EQ(ReadWholeFile(folder / "empty.bin").view(), "");
 }
 
-TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenError) {
+TEST(ReadWholeFileTest, MissingFileAndFolderGiveTheOpenErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  for (const std::string& path : {folder / "missing.idx", folder / "sub"}) {
-    const std::string text = FileErrorOf([&] { ReadWholeFile(path); });
-    EXPECT_EQ(UpToReason(text), "Unable to open file \"" + path + "\": ") << text;
-    EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
-  }
+  ExpectErrorsForMissingPathAndFolder(folder, "missing.idx", "Unable to open",
+                                      [](const std::string& path) { ReadWholeFile(path); });
 }
 
 TEST(WriteWholeFileTest, CreatesAndReplacesLeavingNoOtherFile) {
@@ -55,16 +67,12 @@ TEST(WriteWholeFileTest, CreatesAndReplacesLeavingNoOtherFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
 
-TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateError) {
+TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateErrorWithTheSystemsReason) {
   const TTempFolder folder;
-  std::filesystem::create_directory(folder / "sub");
-  for (const std::string& path : {folder / "missing/out.txt", folder / "sub"}) {
-    const std::string text = FileErrorOf([&] { WriteWholeFile(path, "x"); });
-    EXPECT_EQ(UpToReason(text), "Unable to create file \"" + path + "\": ") << text;
-    EXPECT_GT(text.size(), UpToReason(text).size()) << "no reason given";
-  }
+  ExpectErrorsForMissingPathAndFolder(folder, "missing/out.txt", "Unable to create",
+                                      [](const std::string& path) { WriteWholeFile(path, "x"); });
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "sub"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
 }
 
 }  // namespace

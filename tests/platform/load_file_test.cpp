@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/file_io.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_bytes.h"
 
 namespace trevalo {
 namespace {

@@ -8,7 +8,7 @@ namespace {
 using PreviewTest = WindowTest;
 
 TEST_F(PreviewTest, FirstDataMakesACentredWindowWithTheTxtList) {
-  Open(CopyFixture("ui_one_meas_one_fix.idx", "survey.idx"));
+  Open(CopyFixture("one_meas_one_fix.idx", "survey.idx"));
   QPlainTextEdit* const memo = PreviewMemo();
   ASSERT_NE(memo, nullptr);
   QWidget* const preview = memo->window();
@@ -24,14 +24,14 @@ TEST_F(PreviewTest, FirstDataMakesACentredWindowWithTheTxtList) {
 }
 
 TEST_F(PreviewTest, ClosedPreviewIsHiddenAndShownAgainWithTheNextList) {
-  Open(CopyFixture("ui_one_meas_one_fix.idx", "first.idx"));
+  Open(CopyFixture("one_meas_one_fix.idx", "first.idx"));
   QWidget* const preview = PreviewMemo()->window();
   preview->close();
   EXPECT_FALSE(preview->isVisible());
   EXPECT_TRUE(window.isVisible());
 
   SetClasses(true, true);
-  Open(CopyFixture("ui_one_meas_one_fix.idx", "second.idx"));
+  Open(CopyFixture("one_meas_one_fix.idx", "second.idx"));
   EXPECT_EQ(PreviewMemo()->window(), preview);
   EXPECT_TRUE(preview->isVisible());
   EXPECT_EQ(ToUtf8(preview->windowTitle()), "Выходной файл — second.idx");
@@ -41,11 +41,11 @@ TEST_F(PreviewTest, ClosedPreviewIsHiddenAndShownAgainWithTheNextList) {
 }
 
 TEST_F(PreviewTest, MinimizedPreviewComesBackWithTheNextList) {
-  Open(CopyFixture("ui_one_meas_one_fix.idx", "first.idx"));
+  Open(CopyFixture("one_meas_one_fix.idx", "first.idx"));
   QWidget* const preview = PreviewMemo()->window();
   preview->setWindowState(Qt::WindowMinimized);
 
-  Open(CopyFixture("ui_one_meas_one_fix.idx", "second.idx"));
+  Open(CopyFixture("one_meas_one_fix.idx", "second.idx"));
   EXPECT_FALSE(preview->windowState() & Qt::WindowMinimized);
   EXPECT_EQ(ToUtf8(preview->windowTitle()), "Выходной файл — second.idx");
 }

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
+#include "tests/support/temp_folder.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_text.h"
 
@@ -25,12 +25,13 @@ TEST(QtNameFiltersTest, KeepDescriptionsAndMatchEveryFileForAllFiles) {
 }
 
 TEST(FileDialogTest, SaveDialogTakesEverySetting) {
-  QTemporaryDir folder;
+  const testing_support::TTempFolder folder;
+  const std::string path = testing_support::Utf8Of(folder.path());
   QFileDialog dialog;
   const TFileDialogSettings settings{.title = "Сохранить как CSV",
                                      .filter = "Текстовый файл|*.txt|CSV (Excel)|*.csv",
                                      .filterIndex = 2,
-                                     .initialDir = ToUtf8(folder.path()),
+                                     .initialDir = path,
                                      .fileName = "survey.csv",
                                      .defaultExt = "csv"};
   ConfigureFileDialog(dialog, settings, TFileDialogKind::Save);
@@ -39,8 +40,8 @@ TEST(FileDialogTest, SaveDialogTakesEverySetting) {
   EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(dialog.selectedNameFilter(), "CSV (Excel) (*.csv)");
   EXPECT_EQ(dialog.defaultSuffix(), "csv");
-  EXPECT_EQ(QDir(dialog.directory()), QDir(folder.path()));
-  EXPECT_EQ(dialog.selectedFiles().value(0), QDir(folder.path()).filePath("survey.csv"));
+  EXPECT_EQ(QDir(dialog.directory()), QDir(ToQString(path)));
+  EXPECT_EQ(dialog.selectedFiles().value(0), QDir(ToQString(path)).filePath("survey.csv"));
 }
 
 TEST(FileDialogTest, OpenDialogWantsAnExistingFile) {

@@ -21,9 +21,8 @@ TEST_F(WindowKeysTest, EnterAndKeypadEnterPressTheFocusedButton) {
 }
 
 TEST_F(WindowKeysTest, StatusLabelKeepsTheCountInSightOfALongPath) {
-  const std::string path =
-      CopyFixture("ui_one_meas_one_fix.idx",
-                  std::string(200, 'd') + "/" + std::string(200, 'e') + "/survey.idx");
+  const std::string path = CopyFixture(
+      "one_meas_one_fix.idx", std::string(200, 'd') + "/" + std::string(200, 'e') + "/survey.idx");
   Open(path);
   const std::string designed = "Файл: " + path + "   (подготовлено строк данных: 1)";
   EXPECT_EQ(LabelText(), designed);

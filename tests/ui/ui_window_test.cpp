@@ -26,7 +26,7 @@ class MainWindowTest : public WindowTest {
             Button("btnNext")->isEnabled()};
   }
   std::string LoadData(const std::string& relativePath = "a/survey.idx") {
-    const std::string path = CopyFixture("ui_one_meas_one_fix.idx", relativePath);
+    const std::string path = CopyFixture("one_meas_one_fix.idx", relativePath);
     Open(path);
     return path;
   }
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, NextResetsTheWindowAndOpensAgain) {
   EXPECT_EQ(PreviewMemo()->window()->windowTitle(), previewTitle);
   EXPECT_TRUE(PreviewMemo()->window()->isVisible());
 
-  Open(CopyFixture("ui_fix_only.idx", "fix.idx"));
+  Open(CopyFixture("only_fix_rows.idx", "fix.idx"));
   EXPECT_EQ(PreviewMemo()->toPlainText(), "");
 }
 
@@ -203,7 +203,7 @@ class DropTest : public MainWindowTest {
 };
 
 TEST_F(DropTest, OneDroppedFileLoadsLikeTheOpenDialog) {
-  const std::string path = CopyFixture("ui_one_meas_one_fix.idx", "drop/survey.idx");
+  const std::string path = CopyFixture("one_meas_one_fix.idx", "drop/survey.idx");
   EXPECT_TRUE(DropFiles({ToQString(path)}));
   EXPECT_EQ(LabelText(), "Файл: " + path + kDataLabelEnd);
   EXPECT_TRUE(dialogs.openShown.empty());
@@ -211,16 +211,16 @@ TEST_F(DropTest, OneDroppedFileLoadsLikeTheOpenDialog) {
 
 TEST_F(DropTest, DroppedFileWithoutClassShowsGuard) {
   SetClasses(false, false);
-  EXPECT_TRUE(DropFiles({ToQString(CopyFixture("ui_one_meas_one_fix.idx", "survey.idx"))}));
+  EXPECT_TRUE(DropFiles({ToQString(CopyFixture("one_meas_one_fix.idx", "survey.idx"))}));
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage});
   EXPECT_EQ(LabelText(), "  Файл не выбран");
 }
 
 TEST_F(DropTest, SeveralFilesOrAFolderAreNotTaken) {
-  const QString first = ToQString(CopyFixture("ui_one_meas_one_fix.idx", "one.idx"));
-  const QString second = ToQString(CopyFixture("ui_fix_only.idx", "two.idx"));
+  const QString first = ToQString(CopyFixture("one_meas_one_fix.idx", "one.idx"));
+  const QString second = ToQString(CopyFixture("only_fix_rows.idx", "two.idx"));
   EXPECT_FALSE(DropFiles({first, second}));
-  EXPECT_FALSE(DropFiles({temp.path()}));
+  EXPECT_FALSE(DropFiles({ToQString(testing_support::Utf8Of(temp.path()))}));
   EXPECT_EQ(LabelText(), "  Файл не выбран");
 }
 

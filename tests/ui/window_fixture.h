@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "tests/workflow/scripted_dialogs.h"
 #include "ui/Unit1.h"
 #include "ui/file_view.h"
@@ -25,11 +23,6 @@ namespace trevalo {
 inline const std::string kChooseClassMessage =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class WindowTest : public testing::Test {
  protected:
@@ -60,17 +53,10 @@ class WindowTest : public testing::Test {
 
   // A copy of a fixture under a name of the test's choice (folders are made as needed).
   std::string CopyFixture(const char* fixture, const std::string& relativePath) const {
-    const std::filesystem::path target = Temp(relativePath);
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::copy_file(std::filesystem::path(TREVALO_FIXTURES) / fixture, target,
-                               std::filesystem::copy_options::overwrite_existing);
-    return target.string();
-  }
-  std::filesystem::path Temp(const std::string& relativePath) const {
-    return std::filesystem::path(ToUtf8(temp.path())) / relativePath;
+    return testing_support::CopyFixture(fixture, temp / relativePath);
   }
 
-  QTemporaryDir temp;
+  testing_support::TTempFolder temp;
   TScriptedDialogs dialogs;
   TMainWindow window{dialogs};
   TForm1 form{dialogs, window};

@@ -7,15 +7,15 @@
 
 #include "platform/file_io.h"
 #include "platform/wide_text_win.h"
-#include "tests/platform/file_error_of.h"
-#include "tests/windows/temp_folder_win.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_error_of.h"
 
 namespace trevalo {
 namespace {
 
 using testing_support::FileErrorOf;
 using testing_support::PathOf;
-using testing_support::TCyrillicTempFolder;
+using testing_support::TTempFolder;
 
 std::string AllByteValues() {
   std::string bytes;
@@ -40,7 +40,7 @@ class TOtherProgramHandle {
 };
 
 TEST(WindowsFileTest, CyrillicPathsOpenAndSave) {
-  const TCyrillicTempFolder folder;
+  const TTempFolder folder;
   const std::string path = folder / "точки №1.txt";
   WriteWholeFile(path, AllByteValues());
   EXPECT_EQ(ReadWholeFile(path).view(), AllByteValues());
@@ -49,7 +49,7 @@ TEST(WindowsFileTest, CyrillicPathsOpenAndSave) {
 }
 
 TEST(WindowsFileTest, SaveReplacesTheWholeOldContent) {
-  const TCyrillicTempFolder folder;
+  const TTempFolder folder;
   const std::string path = folder / "итог.csv";
   WriteWholeFile(path, std::string(100'000, 'x'));
   WriteWholeFile(path, "2\r\n");
@@ -58,7 +58,7 @@ TEST(WindowsFileTest, SaveReplacesTheWholeOldContent) {
 }
 
 TEST(WindowsFileTest, OpenSharesReadingButNotWriting) {
-  const TCyrillicTempFolder folder;
+  const TTempFolder folder;
   const std::string path = folder / "съёмка.idx";
   WriteWholeFile(path, "DATABASE\r\n");
   {
@@ -74,7 +74,7 @@ TEST(WindowsFileTest, OpenSharesReadingButNotWriting) {
 }
 
 TEST(WindowsFileTest, OpenFailureGivesThePathAndTheSystemsReason) {
-  const TCyrillicTempFolder folder;
+  const TTempFolder folder;
   CreateDirectoryW(PathOf(folder / "папка").c_str(), nullptr);
   const struct {
     std::string path;
@@ -101,7 +101,7 @@ TEST(WindowsFileTest, SystemReasonIsTheSystemsOwnTextWithoutLineBreak) {
 }
 
 TEST(WindowsFileTest, RefusedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
-  const TCyrillicTempFolder folder;
+  const TTempFolder folder;
   const std::string readOnly = folder / "только чтение.txt";
   const std::string locked = folder / "открыт в Excel.csv";
   for (const std::string& path : {readOnly, locked})

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "tests/platform/temp_folder.h"
+#include "tests/support/file_bytes.h"
 #include "tests/workflow/recording_view.h"
 #include "tests/workflow/scripted_dialogs.h"
 #include "workflow/form1.h"
@@ -32,20 +31,16 @@ class WorkflowTest : public testing::Test {
     dialogs.openAnswers.push_back(path);
     form.btnOpenClick();
   }
-  // Opens a copy of ui_one_meas_one_fix.idx (one MEAS and one FIX row) at this relative path.
+  // Opens a copy of one_meas_one_fix.idx (one MEAS and one FIX row) at this relative path.
   std::string LoadData(const std::string& relativePath = "a/survey.idx") {
-    const std::string path = CopyFixture("ui_one_meas_one_fix.idx", relativePath);
+    const std::string path = CopyFixture("one_meas_one_fix.idx", relativePath);
     Open(path);
     return path;
   }
 
   // A copy of a fixture under a name of the test's choice (folders are made as needed).
   std::string CopyFixture(const char* fixture, const std::string& relativePath) const {
-    const std::string target = Temp(relativePath);
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    std::filesystem::copy_file(std::filesystem::path(TREVALO_FIXTURES) / fixture, target,
-                               std::filesystem::copy_options::overwrite_existing);
-    return target;
+    return testing_support::CopyFixture(fixture, Temp(relativePath));
   }
   std::string Temp(const std::string& relativePath) const { return temp / relativePath; }
 

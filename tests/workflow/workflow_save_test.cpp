@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,23 +23,21 @@ TEST_F(WorkflowSaveTest, DialogsAreSetForEachKindInTheInputFolder) {
   dialogs.saveAnswers = {std::nullopt, std::nullopt};
   form.btnSaveTxtClick();
   form.btnSaveCsvClick();
-  ASSERT_EQ(dialogs.saveShown.size(), 2u);
-  const std::string folder = Temp("data");
-  const std::string filter = "Текстовый файл|*.txt|CSV (Excel)|*.csv";
-  const TFileDialogSettings& txt = dialogs.saveShown[0];
-  EXPECT_EQ(txt.title, "Сохранить как TXT");
-  EXPECT_EQ(txt.defaultExt, "txt");
-  EXPECT_EQ(txt.filterIndex, 1);
-  EXPECT_EQ(txt.filter, filter);
-  EXPECT_EQ(txt.initialDir, folder);
-  EXPECT_EQ(txt.fileName, "survey.old.txt");
-  const TFileDialogSettings& csv = dialogs.saveShown[1];
-  EXPECT_EQ(csv.title, "Сохранить как CSV");
-  EXPECT_EQ(csv.defaultExt, "csv");
-  EXPECT_EQ(csv.filterIndex, 2);
-  EXPECT_EQ(csv.filter, filter);
-  EXPECT_EQ(csv.initialDir, folder);
-  EXPECT_EQ(csv.fileName, "survey.old.csv");
+  const struct {
+    const char* title;
+    const char* ext;
+    int filterIndex;
+  } kinds[] = {{"Сохранить как TXT", "txt", 1}, {"Сохранить как CSV", "csv", 2}};
+  ASSERT_EQ(dialogs.saveShown.size(), std::size(kinds));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const TFileDialogSettings& shown = dialogs.saveShown[i];
+    EXPECT_EQ(shown.title, kinds[i].title);
+    EXPECT_EQ(shown.defaultExt, kinds[i].ext);
+    EXPECT_EQ(shown.filterIndex, kinds[i].filterIndex);
+    EXPECT_EQ(shown.filter, "Текстовый файл|*.txt|CSV (Excel)|*.csv");
+    EXPECT_EQ(shown.initialDir, Temp("data"));
+    EXPECT_EQ(shown.fileName, std::string("survey.old.") + kinds[i].ext);
+  }
   // A cancelled dialog: nothing written, nothing said.
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(dialogs.errors.empty());

@@ -48,7 +48,7 @@ struct GuardedAction {
 
 TEST_F(WorkflowWindowTest, EveryGuardedActionRefusesWithoutAClassAndShowsNoDialog) {
   const std::string path = LoadData();
-  const std::string other = CopyFixture("ui_fix_only.idx", "b/fix.idx");
+  const std::string other = CopyFixture("only_fix_rows.idx", "b/fix.idx");
   const GuardedAction actions[] = {
       {"btnOpen", [](TForm1& form, const std::string&) { form.btnOpenClick(); }},
       {"dropped file", [](TForm1& form, const std::string& file) { form.OpenFile(file); }},
@@ -132,7 +132,7 @@ TEST_F(WorkflowWindowTest, NoDataAfterDataKeepsFolderAndPreviewOfTheFirstFile) {
   LoadData("a/survey.idx");
   const std::string previewTitle = view.previewTitle;
   const std::vector<std::string> previewLines = view.previewLines;
-  const std::string empty = CopyFixture("ui_fix_only.idx", "b/fix.idx");
+  const std::string empty = CopyFixture("only_fix_rows.idx", "b/fix.idx");
   Open(empty);
 
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(WorkflowWindowTest, NoDataAfterDataKeepsFolderAndPreviewOfTheFirstFile) {
 }
 
 TEST_F(WorkflowWindowTest, TableNotFoundShowsItsMessageThenNoDataWithTheSameReport) {
-  const std::string path = CopyFixture("ui_no_database.idx", "nodb.idx");
+  const std::string path = CopyFixture("no_database_row.idx", "nodb.idx");
   Open(path);
   const std::string report = "Всего строк в файле: 3. Строка \"DATABASE\" не найдена.";
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
@@ -170,7 +170,7 @@ TEST_F(WorkflowWindowTest, TableNotFoundShowsItsMessageThenNoDataWithTheSameRepo
 TEST_F(WorkflowWindowTest, CapMessageComesBeforeTheDataState) {
   const std::string path = Temp("big.idx");
   {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(testing_support::PathOf(path), std::ios::binary);
     out << "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
     for (int i = 0; i <= 10000; ++i)
       out << "P" << i << ",1,2,3,MEAS\r\n";
@@ -203,7 +203,7 @@ TEST_F(WorkflowWindowTest, NextResetsTheWindowAndOpensAgain) {
   EXPECT_EQ(view.previewTitle, previewTitle);
   EXPECT_EQ(view.previewShows, 1);
 
-  Open(CopyFixture("ui_fix_only.idx", "fix.idx"));
+  Open(CopyFixture("only_fix_rows.idx", "fix.idx"));
   EXPECT_TRUE(view.previewLines.empty());
   EXPECT_EQ(view.previewShows, 1);
 }
@@ -249,7 +249,7 @@ TEST_F(WorkflowWindowTest, ClassesAreReadWhenTheFileIsLoaded) {
 }
 
 TEST_F(WorkflowWindowTest, DroppedFileLoadsLikeTheOpenDialog) {
-  const std::string path = CopyFixture("ui_one_meas_one_fix.idx", "drop/survey.idx");
+  const std::string path = CopyFixture("one_meas_one_fix.idx", "drop/survey.idx");
   form.OpenFile(path);
   EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd);
   EXPECT_EQ(view.previewShows, 1);
@@ -300,7 +300,7 @@ TEST_F(WorkflowWindowTest, ErrorAsTheParseStartsLeavesNoListOfTheLastFileToSave)
   dialogs.saveAnswers = {Temp("out.txt"), Temp("out.csv")};
   form.btnSaveTxtClick();
   EXPECT_EQ(dialogs.errors.size(), 2u);
-  EXPECT_FALSE(std::filesystem::exists(Temp("out.txt")));
+  EXPECT_FALSE(std::filesystem::exists(testing_support::PathOf(Temp("out.txt"))));
   form.btnSaveCsvClick();
   EXPECT_EQ(testing_support::ReadBytes(Temp("out.csv")), "");
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Сохранено: " + Temp("out.csv")});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/wide_text_win.h"
+#include "tests/support/owned_dialog_win.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
 
@@ -48,24 +49,7 @@ bool HasIcon(HWND box) {
 }
 
 HWND OwnedDialog(HWND owner) {
-  struct TSearch {
-    HWND owner, found;
-  } search{owner, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto* s = reinterpret_cast<TSearch*>(parameter);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == s->owner &&
-            std::wstring(name) == L"#32770") {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return testing_support::OwnedDialog(owner, testing_support::TDialogSearch::ThisThread);
 }
 
 // Runs `show`, which opens a modal dialog owned by `owner`; `answer` is called with the dialog

@@ -33,6 +33,7 @@
 #include <thread>
 
 #include "platform/wide_text_win.h"
+#include "tests/support/owned_dialog_win.h"
 
 namespace {
 
@@ -138,26 +139,10 @@ HWND Descendant(HWND parent, int id, const wchar_t* windowClass = nullptr) {
   return search.found;
 }
 
-// A visible dialog box (window class #32770) owned by `owner`.
+// A visible dialog box owned by `owner`, in the program this driver drives.
 HWND OwnedDialog(HWND owner) {
-  struct TSearch {
-    HWND owner;
-    HWND found;
-  } search{owner, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto* s = reinterpret_cast<TSearch*>(parameter);
-        wchar_t className[16] = {};
-        GetClassNameW(window, className, 16);
-        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == s->owner &&
-            std::wstring(className) == L"#32770") {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  using trevalo::testing_support::TDialogSearch;
+  return trevalo::testing_support::OwnedDialog(owner, TDialogSearch::AllWindows);
 }
 
 void WaitClosed(HWND dialog) {

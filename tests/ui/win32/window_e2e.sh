@@ -26,7 +26,7 @@ rm -rf "$work"
 folder="$work/съёмка 2024"
 mkdir -p "$folder"
 input="$folder/участок №1.idx"
-cp "$root/tests/fixtures/win_cyrillic_ids_cp1251.idx" "$input"
+cp "$root/tests/fixtures/cyrillic_ids_and_awkward_numbers_cp1251.idx" "$input"
 
 "$root/cmake/wine-run" "$build/app/trevalo.exe" &
 program=$!

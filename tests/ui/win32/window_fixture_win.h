@@ -7,11 +7,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/wide_text_win.h"
-#include "tests/windows/temp_folder_win.h"
+#include "tests/support/file_bytes.h"
 #include "tests/workflow/scripted_dialogs.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
@@ -59,7 +58,7 @@ class WindowWinTest : public testing::Test {
 
   std::string WriteSurvey(const std::string& name) {
     const std::string path = temp / name;
-    std::ofstream(testing_support::PathOf(path), std::ios::binary) << kSurvey;
+    testing_support::WriteBytes(path, kSurvey);
     return path;
   }
   std::string OpenSurvey(const std::string& name = "съёмка.idx") {
@@ -69,7 +68,7 @@ class WindowWinTest : public testing::Test {
     return path;
   }
 
-  testing_support::TCyrillicTempFolder temp;
+  testing_support::TTempFolder temp;
   TScriptedDialogs dialogs;
   TWin32FormView view{dialogs, false};
   TForm1 form{dialogs, view};
