@@ -16,6 +16,7 @@
 #include "engine/parse_table.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
+#include "platform/file_error_text.h"
 #include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/load_file.h"
@@ -130,7 +131,7 @@ class TConversionRun {
       if (outcome == TRunOutcome::NoData) return ExitSomeNoData;
       return WriteOutputs(input, steps.parsed, messages);
     } catch (const std::bad_alloc&) {
-      messages.Print(std::string(NotEnoughMemoryText));
+      messages.Print(NotEnoughMemoryText);
       return ExitFailure;
     } catch (const std::exception& error) {
       messages.Print(error.what());
@@ -190,7 +191,7 @@ class TConversionRun {
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out_.flush();
     if (out_) return ExitAllData;
-    messages.Print("Stream write error");
+    messages.Print(StreamWriteErrorText);
     return ExitFailure;
   }
 

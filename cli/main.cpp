@@ -8,6 +8,7 @@
 #include "cli/convert_run.h"
 #include "cli/options.h"
 #include "cli/process_io.h"
+#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 #include "platform/regional_settings.h"
 
@@ -30,7 +31,7 @@ TRegionalSettings ResolveRegional(const TConvertOptions& options) {
 int ShowText(std::string_view text) {
   std::cout << text << std::flush;
   if (std::cout) return ExitAllData;
-  std::cerr << "Stream write error\n";
+  std::cerr << StreamWriteErrorText << '\n';
   return ExitFailure;
 }
 

@@ -16,8 +16,10 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 
 namespace trevalo {
@@ -42,16 +44,16 @@ std::string ErrorText(int error) {
   return ErrorTextFrom(strerror_r(error, buffer, sizeof buffer), buffer);
 }
 
-TFileError OpenError(const std::string& path, const std::string& reason) {
-  return TFileError("Unable to open file \"" + path + "\": " + reason);
+TFileError OpenError(const std::string& path, std::string_view reason) {
+  return TFileError(OpenFileErrorText(path, reason));
 }
 
 TFileError CreateError(const std::string& path, int error) {
-  return TFileError("Unable to create file \"" + path + "\": " + ErrorText(error));
+  return TFileError(CreateFileErrorText(path, ErrorText(error)));
 }
 
 TFileError WriteError() {
-  return TFileError("Stream write error");
+  return TFileError(std::string(StreamWriteErrorText));
 }
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -496,7 +498,7 @@ TFileBytes ReadWholeFile(const std::string& path) {
     }
     return ReadStream(fd.get(), path);
   } catch (const std::bad_alloc&) {
-    throw OpenError(path, "Not enough memory");
+    throw OpenError(path, NotEnoughMemoryText);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 #include "platform/wide_text_win.h"
 
@@ -61,16 +63,20 @@ class TTemporaryFile {
   bool released_ = false;
 };
 
+TFileError OpenError(const std::string& path, std::string_view reason) {
+  return TFileError(OpenFileErrorText(path, reason));
+}
+
 TFileError OpenError(const std::string& path, DWORD errorCode) {
-  return TFileError("Unable to open file \"" + path + "\": " + win::SystemErrorText(errorCode));
+  return OpenError(path, win::SystemErrorText(errorCode));
 }
 
 TFileError CreateError(const std::string& path, DWORD errorCode) {
-  return TFileError("Unable to create file \"" + path + "\": " + win::SystemErrorText(errorCode));
+  return TFileError(CreateFileErrorText(path, win::SystemErrorText(errorCode)));
 }
 
 TFileError WriteError() {
-  return TFileError("Stream write error");
+  return TFileError(std::string(StreamWriteErrorText));
 }
 
 void WriteAll(HANDLE file, std::string_view bytes) {
@@ -161,7 +167,7 @@ TFileBytes ReadSizedFile(HANDLE file, std::size_t size, const std::string& path)
   const std::size_t filled = ReadUpTo(file, buffer.data(), size, path);
   char probe;
   if (filled != size || ReadUpTo(file, &probe, 1, path) != 0) {
-    throw TFileError("Unable to open file \"" + path + "\": " + FileChangedReason);
+    throw OpenError(path, FileChangedReason);
   }
   return buffer.Release(size);
 }
@@ -178,7 +184,7 @@ TFileBytes ReadStream(HANDLE file, const std::string& path) {
   }
   char probe;
   if (ReadUpTo(file, &probe, 1, path) != 0) {
-    throw TFileError("Unable to open file \"" + path + "\": " + EndlessInputReason);
+    throw OpenError(path, EndlessInputReason);
   }
   return buffer.Release(filled);
 }
@@ -199,9 +205,9 @@ TFileBytes ReadWholeFile(const std::string& path) {
     }
     return ReadStream(file.get(), path);
   } catch (const std::bad_alloc&) {
-    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
+    throw OpenError(path, NotEnoughMemoryText);
   } catch (const std::length_error&) {
-    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
+    throw OpenError(path, NotEnoughMemoryText);
   }
 }
 

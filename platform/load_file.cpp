@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 
 namespace trevalo {
@@ -23,7 +24,7 @@ std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCode
   } catch (const std::bad_alloc&) {
     // Decoding and splitting belong to the reading: a file too big for memory is reported as
     // one that could not be opened, never as a crash.
-    throw TFileError("Unable to open file \"" + path + "\": " + std::string(NotEnoughMemoryText));
+    throw TFileError(OpenFileErrorText(path, NotEnoughMemoryText));
   }
 }
 

@@ -1,0 +1,19 @@
+// The texts of file failures that reach the user, the same on every system: the system gives only
+// the REASON.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trevalo {
+
+// "Unable to open file \"PATH\": REASON": the input could not be opened or read.
+std::string OpenFileErrorText(std::string_view path, std::string_view reason);
+
+// "Unable to create file \"PATH\": REASON": an output file could not be created.
+std::string CreateFileErrorText(std::string_view path, std::string_view reason);
+
+// Writing an output file or a standard stream failed.
+inline constexpr std::string_view StreamWriteErrorText = "Stream write error";
+
+}  // namespace trevalo
