@@ -9,21 +9,9 @@
 #include <memory>
 
 #include "cli/process_io.h"
+#include "platform/wide_text_win.h"
 
 namespace trevalo {
-
-namespace {
-
-std::string Utf8FromWide(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();  // the terminating NUL
-  return utf8;
-}
-
-}  // namespace
 
 std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
@@ -31,7 +19,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
       CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
   std::vector<std::string> args;
   for (int i = 1; wide && i < count; ++i)
-    args.push_back(Utf8FromWide(wide.get()[i]));
+    args.push_back(win::Utf8FromWide(wide.get()[i]));
   return args;
 }
 

@@ -5,16 +5,11 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "engine/utf8.h"
 #include "platform/codepage_system.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::system_codepage {
 namespace {
-
-// Texts are converted in pieces of at most this many bytes, so that the intermediate UTF-16 text
-// stays small and no length passed to the system overflows its int.
-constexpr std::size_t MaxPiece = std::size_t{1} << 20;
 
 void RequireSupported(TCodePage codePage) {
   if (!Supports(codePage)) {
@@ -27,16 +22,16 @@ void RequireSupported(TCodePage codePage) {
 }
 
 // Length of the next piece of code-page bytes: the whole rest when it is small, else up to and
-// including the last LF within MaxPiece (LF is never part of a multi-byte character), else a cut
-// on a character boundary.
+// including the last LF within ConversionPiece (LF is never part of a multi-byte character),
+// else a cut on a character boundary.
 std::size_t NextBytePiece(std::string_view bytes, TCodePage codePage, unsigned maxCharSize) {
-  if (bytes.size() <= MaxPiece) return bytes.size();
-  const std::size_t lastBreak = bytes.substr(0, MaxPiece).rfind('\n');
+  if (bytes.size() <= win::ConversionPiece) return bytes.size();
+  const std::size_t lastBreak = bytes.substr(0, win::ConversionPiece).rfind('\n');
   if (lastBreak != std::string_view::npos) return lastBreak + 1;
-  if (maxCharSize == 1) return MaxPiece;
+  if (maxCharSize == 1) return win::ConversionPiece;
   if (maxCharSize == 2) {
     std::size_t i = 0;
-    while (i < MaxPiece - 1) {
+    while (i < win::ConversionPiece - 1) {
       i += IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[i])) ? 2 : 1;
     }
     return i;
@@ -44,15 +39,6 @@ std::size_t NextBytePiece(std::string_view bytes, TCodePage codePage, unsigned m
   // A code page of longer characters without a line break for a whole piece: take as much as
   // the system accepts in one call.
   return std::min<std::size_t>(bytes.size(), INT_MAX);
-}
-
-// Length of the next piece of UTF-8: up to and including the last LF within MaxPiece, else a cut
-// before a lead byte.
-std::size_t NextUtf8Piece(std::string_view text) {
-  if (text.size() <= MaxPiece) return text.size();
-  const std::size_t lastBreak = text.substr(0, MaxPiece).rfind('\n');
-  if (lastBreak != std::string_view::npos) return lastBreak + 1;
-  return Utf8CutPoint(text, MaxPiece);
 }
 
 std::string WideToCodePage(std::wstring_view wide, TCodePage codePage) {
@@ -111,7 +97,7 @@ std::string FromUtf8(std::string_view text, TCodePage codePage) {
   std::string bytes;
   bytes.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t length = NextUtf8Piece(text);
+    const std::size_t length = win::NextUtf8Piece(text);
     bytes += WideToCodePage(win::WideFromUtf8(text.substr(0, length)), codePage);
     text.remove_prefix(length);
   }

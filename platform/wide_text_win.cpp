@@ -10,10 +10,6 @@
 namespace trevalo::win {
 namespace {
 
-// The system converters take int lengths: convert in pieces of at most this many units, each
-// ending on a character boundary, so a text of any size converts.
-constexpr std::size_t MaxPiece = std::size_t{1} << 24;
-
 bool IsHighSurrogate(wchar_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
 }
@@ -24,14 +20,17 @@ struct TLocalFree {
 
 }  // namespace
 
+std::size_t NextUtf8Piece(std::string_view text) {
+  if (text.size() <= ConversionPiece) return text.size();
+  const std::size_t lastBreak = text.substr(0, ConversionPiece).rfind('\n');
+  if (lastBreak != std::string_view::npos) return lastBreak + 1;
+  return Utf8CutPoint(text, ConversionPiece);
+}
+
 std::wstring WideFromUtf8(std::string_view text) {
   std::wstring wide;
   while (!text.empty()) {
-    std::size_t length = text.size();
-    if (length > MaxPiece) {
-      // The next piece starts on a lead byte.
-      length = Utf8CutPoint(text, MaxPiece);
-    }
+    const std::size_t length = NextUtf8Piece(text);
     const int bytes = static_cast<int>(length);
     const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);
     const std::size_t start = wide.size();
@@ -46,8 +45,8 @@ std::string Utf8FromWide(std::wstring_view text) {
   std::string utf8;
   while (!text.empty()) {
     std::size_t length = text.size();
-    if (length > MaxPiece) {
-      length = MaxPiece;
+    if (length > ConversionPiece) {
+      length = ConversionPiece;
       if (IsHighSurrogate(text[length - 1])) --length;
     }
     const int units = static_cast<int>(length);
