@@ -11,9 +11,9 @@ namespace trevalo {
 
 namespace {
 
-// The characters of the bytes 0x80-0xFF. 0x98 is left undefined by the code page; it is mapped
+// The characters of the bytes 0x80-0xBF. 0x98 is left undefined by the code page; it is mapped
 // to U+0098 so that every byte survives a decode and encode.
-constexpr std::array<char32_t, 128> kUpperHalf = {
+constexpr std::array<char32_t, 64> kBytes80ToBF = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
@@ -22,15 +22,12 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
+
+// The bytes 0xC0-0xFF are the letters А-я, U+0410-U+044F in the same order.
+constexpr unsigned char FirstLetterByte = 0xC0;
+constexpr char32_t FirstLetter = 0x0410;
+constexpr char32_t LastLetter = 0x044F;
 
 // Each byte's UTF-8 form, padded to four bytes so that decoding can always copy four and then
 // advance by the real length.
@@ -61,27 +58,30 @@ constexpr std::array<TUtf8Form, 256> MakeDecodeTable() {
   std::array<TUtf8Form, 256> table{};
   for (char32_t b = 0; b < 0x80; ++b)
     table[b] = Utf8FormOf(b);
-  for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-    table[0x80 + i] = Utf8FormOf(kUpperHalf[i]);
+  for (std::size_t i = 0; i < kBytes80ToBF.size(); ++i)
+    table[0x80 + i] = Utf8FormOf(kBytes80ToBF[i]);
+  for (char32_t c = FirstLetter; c <= LastLetter; ++c)
+    table[FirstLetterByte + (c - FirstLetter)] = Utf8FormOf(c);
   return table;
 }
 
 constexpr std::array<TUtf8Form, 256> kDecode = MakeDecodeTable();
 
-// The upper half sorted by character, for encoding by binary search.
-constexpr std::array<std::pair<char32_t, unsigned char>, 128> MakeEncodeTable() {
-  std::array<std::pair<char32_t, unsigned char>, 128> table{};
-  for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-    table[i] = {kUpperHalf[i], static_cast<unsigned char>(0x80 + i)};
+// The bytes 0x80-0xBF sorted by character, for encoding by binary search.
+constexpr std::array<std::pair<char32_t, unsigned char>, 64> MakeEncodeTable() {
+  std::array<std::pair<char32_t, unsigned char>, 64> table{};
+  for (std::size_t i = 0; i < kBytes80ToBF.size(); ++i)
+    table[i] = {kBytes80ToBF[i], static_cast<unsigned char>(0x80 + i)};
   std::sort(table.begin(), table.end());
   return table;
 }
 
-constexpr std::array<std::pair<char32_t, unsigned char>, 128> kEncode = MakeEncodeTable();
+constexpr std::array<std::pair<char32_t, unsigned char>, 64> kEncode = MakeEncodeTable();
 
 char EncodeCharacter(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
-  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
+  if (c >= FirstLetter && c <= LastLetter)
+    return static_cast<char>(FirstLetterByte + (c - FirstLetter));
   const auto it =
       std::lower_bound(kEncode.begin(), kEncode.end(), c,
                        [](const auto& entry, char32_t key) { return entry.first < key; });
