@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/parse_table.h"
+#include "engine/point_list_rules.h"
 #include "platform/codepage.h"
 
 namespace trevalo {

@@ -1,10 +1,11 @@
 // The number reader behind TryReadNumber and TryParseCoordinate.
+#include "engine/number_reader.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <system_error>
 
-#include "engine/field_text.h"
 #include "engine/text.h"
 
 namespace trevalo {

@@ -1,6 +1,6 @@
 #include "engine/parse_report.h"
 
-#include <charconv>
+#include "engine/text.h"
 
 namespace trevalo {
 
@@ -12,12 +12,6 @@ std::string_view Head(std::string_view text, std::size_t limit) {
 }
 
 }  // namespace
-
-void AppendDecimal(std::string& text, std::uint64_t value) {
-  char digits[20];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, end);
-}
 
 std::string_view ClassLabel(TClassSelection classes) {
   if (classes.meas && classes.fix) return "MEAS и FIX";

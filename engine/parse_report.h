@@ -3,17 +3,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/column_map.h"
-#include "engine/parse_table.h"
+#include "engine/point_list_rules.h"
 
 namespace trevalo {
-
-// Appends `value` in decimal digits, without sign, grouping or leading zeros.
-void AppendDecimal(std::string& text, std::uint64_t value);
 
 // "MEAS и FIX" when both classes are selected, else "только MEAS" when MEAS is, else
 // "только FIX".

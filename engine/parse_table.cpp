@@ -13,6 +13,7 @@
 #include "engine/column_map.h"
 #include "engine/coord_format.h"
 #include "engine/field_text.h"
+#include "engine/number_reader.h"
 #include "engine/parse_report.h"
 #include "engine/text.h"
 #include "engine/utf8.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::size_t FirstDataLineBytes = 300;
 constexpr std::size_t FirstRowParseBytes = 1000;
-constexpr std::size_t PointIdBytes = 8;
 
 // The first `limit` bytes of `text`, less a multi-byte character that the cut would split, so
 // a shortened text ends on a whole character.

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "engine/loaded_lines.h"
+#include "engine/point_list_rules.h"
 #include "engine/regional.h"
 
 namespace trevalo {
-
-// The largest number of data lines one parse produces.
-inline constexpr int MaxDataRows = 10000;
-
-// Which point classes go into the lists (the two check boxes of the window).
-struct TClassSelection {
-  bool meas = true;
-  bool fix = false;
-};
 
 struct TParseResult {
   // After a completed pass: line 0 is the count line n, lines 1..n the data lines. Both empty
@@ -31,10 +23,42 @@ struct TParseResult {
   std::vector<std::string> messages;
 };
 
-// Finds the DATABASE row and the column-name row, maps POINTID, EAST, NORTH, ELEVATION and
-// CLASS to fields of the name row, and converts the rows after it up to a THEMINFO line:
-// at most MaxDataRows data lines, "ID north east height" with '.' in TXT and
-// "ID;north;east;height" with the regional decimal separator in CSV, three decimals each.
+// Converts the point table of `lines` into the TXT and CSV lists. A keyword is found when it
+// occurs anywhere in the keyword-upper-cased line (ContainsKeyword), also inside a longer word.
+//
+// Locating the table, or a TLocateFailure (engine/parse_report.h) whose report and message are
+// the result, with both lists empty:
+// - the DATABASE row is the first line holding DATABASE (else NoDatabaseFailure);
+// - the name row is the first line after it holding POINTID; a line holding DATABASE before it
+//   ends the search, even when it holds POINTID too (else NoNameRowFailure);
+// - MapColumns maps the five columns to fields of the name row (else MissingNameFailure with
+//   MissingColumnName).
+//
+// The rows: the lines after the name row, in order, each examined as loaded:
+// 1. A line holding THEMINFO ends the table: it and every line after it stay unexamined. Without
+//    one the rows run to the last line.
+// 2. A line that TrimBlanks leaves empty is skipped and counted nowhere.
+// 3. Every other line counts in `viewed` and is split with SplitCsvLine. It is rejected for the
+//    first of these reasons that holds, adding 1 to that counter of TRowCounts only:
+//    a. `shortRow`: it has no more fields than the largest of the five field indices;
+//    b. `noPointId`: its POINTID field is empty;
+//    c. `skippedFix` / `skippedMeas`: its class is not selected; the row is a FIX point when
+//       its CLASS field holds FIX, else a MEAS point (an empty CLASS field included);
+//    d. `emptyField`: its EAST, NORTH or ELEVATION field is empty;
+//    e. `nonNumeric`: TryParseCoordinate, with the regional thousands separator, fails on the
+//       EAST, the NORTH or the ELEVATION field (once for the row, however many fail).
+// 4. The cap: an acceptable row when MaxDataRows data lines are made already ends the table. It
+//    counts in `viewed` and nowhere else, makes no line, and adds RowCapMessage() to the
+//    messages. So exactly MaxDataRows acceptable rows give no message.
+// 5. An acceptable row makes one data line in each list, in the order of the rows. The point ID
+//    is the POINTID field's first PointIdBytes bytes, cut there even inside a character: TXT
+//    "ID north east height" with '.', CSV "ID;north;east;height" with the regional decimal
+//    separator, each coordinate through FormatCoord3. Nothing is quoted or escaped.
+// Line 0 of both lists is then the number of data lines in decimal (AppendDecimal), and the
+// report is ComposeParseReport of the counters and of the first examined row, accepted or not:
+// its first 300 bytes (cut even inside a character) and the "[i]='field'" list of its fields
+// (shown in its first 1000 bytes, cut at a whole character, and "…" when longer).
+//
 // Pure: reads only its arguments. A large table is converted on every core of the machine, in
 // stretches of lines joined in file order (ParseTableInParts); the result is always that of one
 // pass over the rows.

@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -144,6 +145,12 @@ bool ContainsEverywhere(std::string_view text, std::string_view keyword) {
 }
 
 }  // namespace
+
+void AppendDecimal(std::string& text, std::uint64_t value) {
+  char digits[20];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, end);
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   std::size_t begin = 0;

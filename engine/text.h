@@ -2,6 +2,7 @@
 // lengths and positions count bytes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace trevalo {
 constexpr bool IsBlankByte(char c) {
   return static_cast<unsigned char>(c) <= 0x20;
 }
+
+// Appends `value` in decimal digits, without sign, grouping or leading zeros.
+void AppendDecimal(std::string& text, std::uint64_t value);
 
 // The text without its blank bytes at both ends; a text of blanks only gives the empty text.
 std::string_view TrimBlanks(std::string_view text);

@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "engine/path_pieces.h"
+#include "engine/point_list_rules.h"
 #include "platform/file_io.h"
 
 namespace trevalo {
 
 namespace {
-
-constexpr std::size_t kPointIdWidth = 8;
 
 void AppendFileLine(std::string& out, std::string_view line, TCodePage codePage) {
   out += Utf8ToAnsi(line, codePage);
@@ -22,7 +21,7 @@ void AppendFileLine(std::string& out, std::string_view line, TCodePage codePage)
 std::string RightAlignFirstWord(std::string_view line) {
   const std::size_t wordLength = std::min(line.find(' '), line.size());
   std::string aligned;
-  if (wordLength < kPointIdWidth) aligned.assign(kPointIdWidth - wordLength, ' ');
+  if (wordLength < PointIdBytes) aligned.assign(PointIdBytes - wordLength, ' ');
   aligned += line;
   return aligned;
 }

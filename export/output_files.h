@@ -10,7 +10,7 @@
 namespace trevalo {
 
 // The line with its first word (the bytes before the first space, or the whole line) padded
-// with spaces in front to 8 bytes; nothing is cut. Widths count UTF-8 bytes.
+// with spaces in front to PointIdBytes (8) bytes; nothing is cut. Widths count UTF-8 bytes.
 std::string RightAlignFirstWord(std::string_view line);
 
 // The TXT file: line 0 unchanged, every later line through RightAlignFirstWord, each converted
