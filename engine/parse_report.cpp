@@ -1,5 +1,7 @@
 #include "engine/parse_report.h"
 
+#include <initializer_list>
+
 #include "engine/text.h"
 
 namespace trevalo {
@@ -9,6 +11,20 @@ namespace {
 // The first `limit` bytes of `text`, all of it when shorter.
 std::string_view Head(std::string_view text, std::size_t limit) {
   return text.substr(0, limit);
+}
+
+// A text and the number that follows it in a report.
+struct TNumbered {
+  std::string_view text;
+  std::size_t number;
+};
+
+// Appends each piece's text and then its number in decimal.
+void AppendNumbered(std::string& out, std::initializer_list<TNumbered> pieces) {
+  for (const TNumbered& piece : pieces) {
+    out += piece.text;
+    AppendDecimal(out, piece.number);
+  }
 }
 
 }  // namespace
@@ -64,40 +80,26 @@ std::string ComposeParseReport(const TPassSummary& s) {
   report += ClassLabel(s.classes);
   report += ".\r\n";
 
-  report += "DATABASE — строка ";
-  AppendDecimal(report, s.databaseRow);
-  report += ", строка имён — строка ";
-  AppendDecimal(report, s.nameRow);
+  AppendNumbered(report,
+                 {{"DATABASE — строка ", s.databaseRow}, {", строка имён — строка ", s.nameRow}});
   report += " (нумерация с 0).\r\n";
 
-  report += "Индексы полей: PointID=";
-  AppendDecimal(report, f[ColPointId]);
-  report += ", East=";
-  AppendDecimal(report, f[ColEast]);
-  report += ", North=";
-  AppendDecimal(report, f[ColNorth]);
-  report += ", Elevation=";
-  AppendDecimal(report, f[ColElevation]);
-  report += ", CLASS=";
-  AppendDecimal(report, f[ColClass]);
+  AppendNumbered(report, {{"Индексы полей: PointID=", f[ColPointId]},
+                          {", East=", f[ColEast]},
+                          {", North=", f[ColNorth]},
+                          {", Elevation=", f[ColElevation]},
+                          {", CLASS=", f[ColClass]}});
   report += ".\r\n";
 
-  report += "Просмотрено строк данных: ";
-  AppendDecimal(report, c.viewed);
+  AppendNumbered(report, {{"Просмотрено строк данных: ", c.viewed}});
   report += ".\r\n";
 
-  report += "Отбраковано: без PointID — ";
-  AppendDecimal(report, c.noPointId);
-  report += ", пропущено FIX (не выбран) — ";
-  AppendDecimal(report, c.skippedFix);
-  report += ", пропущено MEAS (не выбран) — ";
-  AppendDecimal(report, c.skippedMeas);
-  report += ", пустые поля — ";
-  AppendDecimal(report, c.emptyField);
-  report += ", короткие строки — ";
-  AppendDecimal(report, c.shortRow);
-  report += ", нечисловые значения — ";
-  AppendDecimal(report, c.nonNumeric);
+  AppendNumbered(report, {{"Отбраковано: без PointID — ", c.noPointId},
+                          {", пропущено FIX (не выбран) — ", c.skippedFix},
+                          {", пропущено MEAS (не выбран) — ", c.skippedMeas},
+                          {", пустые поля — ", c.emptyField},
+                          {", короткие строки — ", c.shortRow},
+                          {", нечисловые значения — ", c.nonNumeric}});
   report += ".\r\n";
 
   report += "Первая строка данных: \"";
