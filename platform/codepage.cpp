@@ -32,11 +32,6 @@ TCodePage SystemAnsiCodePage() {
   return system_codepage::AnsiCodePage();
 }
 
-bool IsSupportedCodePage(TCodePage codePage) {
-  return codePage == CodePage1251 || codePage == CodePageUtf8 ||
-         system_codepage::Supports(codePage);
-}
-
 std::optional<std::string_view> TextWithoutDecoding(std::string_view bytes, TCodePage codePage) {
   if (codePage == CodePageUtf8) {
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());

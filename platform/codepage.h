@@ -16,9 +16,6 @@ inline constexpr TCodePage CodePageUtf8 = 65001;
 // GetACP() on Windows; 1251 elsewhere.
 TCodePage SystemAnsiCodePage();
 
-// True when texts can be converted from and to this code page here.
-bool IsSupportedCodePage(TCodePage codePage);
-
 // The file's text when decoding leaves its bytes as they are, as a view into them: under 65001
 // the bytes after a leading EF BB BF; under 1251 all of them when every byte is ASCII. None
 // when the bytes must be decoded.

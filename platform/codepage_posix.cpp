@@ -17,10 +17,6 @@ TCodePage AnsiCodePage() {
   return CodePage1251;
 }
 
-bool Supports(TCodePage) {
-  return false;
-}
-
 std::string ToUtf8(std::string_view, TCodePage codePage) {
   ThrowUnsupported(codePage);
 }

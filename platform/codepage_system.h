@@ -12,9 +12,6 @@ namespace trevalo::system_codepage {
 // The code page the system uses for non-Unicode text: GetACP() on Windows, 1251 on POSIX.
 TCodePage AnsiCodePage();
 
-// True when the system can convert this code page (never on POSIX).
-bool Supports(TCodePage codePage);
-
 // Conversions through the system for a code page it supports; the encoder writes the code
 // page's replacement character for what it cannot represent. Throw std::invalid_argument for a
 // code page the system does not support.

@@ -12,7 +12,7 @@ namespace trevalo::system_codepage {
 namespace {
 
 void RequireSupported(TCodePage codePage) {
-  if (!Supports(codePage)) {
+  if (!IsValidCodePage(codePage)) {
     throw std::invalid_argument("Code page " + std::to_string(codePage) + " is not available");
   }
 }
@@ -65,10 +65,6 @@ std::string WideToCodePage(std::wstring_view wide, TCodePage codePage) {
 
 TCodePage AnsiCodePage() {
   return GetACP();
-}
-
-bool Supports(TCodePage codePage) {
-  return IsValidCodePage(codePage) != 0;
 }
 
 std::string ToUtf8(std::string_view bytes, TCodePage codePage) {

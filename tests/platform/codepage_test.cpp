@@ -96,9 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
 #ifndef _WIN32
 TEST(CodepagePosixTest, SystemCodePageIs1251AndOthersAreRefused) {
   EXPECT_EQ(SystemAnsiCodePage(), CodePage1251);
-  EXPECT_TRUE(IsSupportedCodePage(CodePage1251));
-  EXPECT_TRUE(IsSupportedCodePage(CodePageUtf8));
-  EXPECT_FALSE(IsSupportedCodePage(1252));
   EXPECT_THROW(AnsiToUtf8("x", 1252), std::invalid_argument);
   EXPECT_THROW(Utf8ToAnsi("x", 866), std::invalid_argument);
 }

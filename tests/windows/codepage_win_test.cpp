@@ -42,12 +42,10 @@ TEST(WindowsCodePageTest, MissingCharactersBecomeTheReplacementNotALookAlike) {
 }
 
 TEST(WindowsCodePageTest, OtherCodePagesGoThroughTheSystem) {
-  EXPECT_TRUE(IsSupportedCodePage(866));
   EXPECT_EQ(AnsiToUtf8("\x86\x8E\xA2\xAE", 866), "ЖОво");
   EXPECT_EQ(Utf8ToAnsi("ЖОво", 866), "\x86\x8E\xA2\xAE");
   EXPECT_EQ(AnsiToUtf8("caf\xE9", 1252), "café");
 
-  EXPECT_FALSE(IsSupportedCodePage(12345));
   EXPECT_THROW(system_codepage::ToUtf8("x", 12345), std::invalid_argument);
   EXPECT_THROW(system_codepage::FromUtf8("x", 12345), std::invalid_argument);
 }

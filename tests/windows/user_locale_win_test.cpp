@@ -38,7 +38,7 @@ TEST(UserLocaleTest, AnsiCodePageIsTheSystems) {
   const TLocaleFacts* facts = UserLocaleFacts();
   if (facts == nullptr) GTEST_SKIP() << "no facts known for this user locale";
   EXPECT_EQ(SystemAnsiCodePage(), facts->ansiCodePage);
-  EXPECT_TRUE(IsSupportedCodePage(SystemAnsiCodePage()));
+  EXPECT_NO_THROW(AnsiToUtf8("x", SystemAnsiCodePage()));
 }
 
 TEST(UserLocaleTest, SeparatorsComeFromTheUsersLocale) {
