@@ -56,7 +56,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   } catch (const std::exception& error) {
     // Only the making of the window can end here; handlers never let an error out.
     MessageBoxW(nullptr, trevalo::win::WideFromUtf8(error.what()).c_str(),
-                trevalo::win::kMessageTitle, MB_OK | MB_ICONERROR);
+                trevalo::win::MessageTitle, MB_OK | MB_ICONERROR);
     return 1;
   }
 }

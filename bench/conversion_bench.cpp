@@ -15,13 +15,13 @@
 namespace trevalo {
 namespace {
 
-constexpr std::size_t kFileBytes = std::size_t{32} << 20;
+constexpr std::size_t FileBytes = std::size_t{32} << 20;
 
 // A generated file in the temporary folder, removed when the benchmarks end.
 class TBenchFile {
  public:
   explicit TBenchFile(std::string_view rowClass) {
-    const TGeneratedIdx idx = GenerateIdx(kFileBytes, rowClass);
+    const TGeneratedIdx idx = GenerateIdx(FileBytes, rowClass);
     path_ = std::filesystem::temp_directory_path() /
             ("trevalo-bench-" + std::string(rowClass) + ".idx");
     std::ofstream(path_, std::ios::binary) << idx.text;

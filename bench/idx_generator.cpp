@@ -7,7 +7,7 @@ namespace trevalo {
 
 namespace {
 
-constexpr std::string_view kHead =
+constexpr std::string_view Head =
     "HEADER\r\n"
     "\tVERSION\t\"2.0\"\r\n"
     "\tSYSTEM\t\"Trevalo benchmark\"\r\n"
@@ -19,7 +19,7 @@ constexpr std::string_view kHead =
     "DATABASE\r\n"
     "\tPOINTS(PointNo,\tPointID,\tEast,\tNorth,\tElevation,\tCode,\tDate,\tCLASS)\r\n";
 
-constexpr std::string_view kTail =
+constexpr std::string_view Tail =
     "\tEND POINTS\r\n"
     "END DATABASE\r\n"
     "THEMINFO\r\n"
@@ -50,8 +50,8 @@ TGeneratedIdx GenerateIdx(std::size_t minBytes, std::string_view rowClass) {
   TGeneratedIdx idx;
   std::string& out = idx.text;
   out.reserve(minBytes + 256);
-  out += kHead;
-  for (std::uint64_t row = 1; out.size() + kTail.size() < minBytes; ++row) {
+  out += Head;
+  for (std::uint64_t row = 1; out.size() + Tail.size() < minBytes; ++row) {
     idx.rows = row;
     // A walk over a few kilometres of a grid near 6.5 million north, 7.6 million east.
     const std::uint64_t step = row * 7919 % 4000000;
@@ -69,7 +69,7 @@ TGeneratedIdx GenerateIdx(std::size_t minBytes, std::string_view rowClass) {
     out += rowClass;
     out += ";\r\n";
   }
-  out += kTail;
+  out += Tail;
   return idx;
 }
 

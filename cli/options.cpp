@@ -29,7 +29,7 @@ struct TKnownOption {
   bool takesValue;
 };
 
-constexpr TKnownOption kOptions[] = {
+constexpr TKnownOption Options[] = {
     {"--classes", TOptionId::Classes, true},
     {"--txt", TOptionId::Txt, true},
     {"--csv", TOptionId::Csv, true},
@@ -67,9 +67,9 @@ TWrittenOption FindOption(std::string_view arg) {
     name = arg.substr(0, 2);
     glued = arg.substr(2);
   }
-  const auto* known = std::find_if(std::begin(kOptions), std::end(kOptions),
+  const auto* known = std::find_if(std::begin(Options), std::end(Options),
                                    [name](const TKnownOption& s) { return s.name == name; });
-  if (known == std::end(kOptions)) throw TUsageError("Unknown option " + Quoted(name) + ".");
+  if (known == std::end(Options)) throw TUsageError("Unknown option " + Quoted(name) + ".");
   return {known, glued};
 }
 
@@ -105,14 +105,14 @@ TCodePage ParseCodePage(std::string_view text) {
 // The value as it can be shown in a message: control bytes, and every byte above 0x7F when the
 // value is not valid UTF-8, as \xHH.
 std::string Shown(std::string_view value, bool validUtf8) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char Hex[] = "0123456789ABCDEF";
   std::string shown;
   for (const char c : value) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && !validUtf8)) {
       shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
+      shown += Hex[byte >> 4];
+      shown += Hex[byte & 0xF];
     } else {
       shown += c;
     }

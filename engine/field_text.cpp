@@ -9,7 +9,7 @@ namespace trevalo {
 namespace {
 
 // The quotation marks a field loses, in the order they are removed: the double quote, ‘ ’ “ ” « ».
-constexpr std::string_view kQuotationMarks[] = {
+constexpr std::string_view QuotationMarks[] = {
     "\"", "\xE2\x80\x98", "\xE2\x80\x99", "\xE2\x80\x9C", "\xE2\x80\x9D", "\xC2\xAB", "\xC2\xBB"};
 
 // True for the bytes that can begin a quotation mark.
@@ -50,7 +50,7 @@ void CleanTail(std::string& text, std::size_t start) {
   TrimTail(text, start);
   // A quoted field seldom keeps a quote of any kind once its quotes are dropped.
   if (std::none_of(text.begin() + start, text.end(), MayBeginMark)) return;
-  for (const std::string_view mark : kQuotationMarks)
+  for (const std::string_view mark : QuotationMarks)
     RemoveAll(text, start, mark);
   TrimTail(text, start);
 }

@@ -12,14 +12,14 @@ namespace trevalo {
 
 namespace {
 
-constexpr std::size_t kMaxNumberBytes = 255;
-constexpr int kKeptDigits = 19;
+constexpr std::size_t MaxNumberBytes = 255;
+constexpr int KeptDigits = 19;
 // Exponent digits stop counting here, so any run of them stays in range; a larger exponent
 // could not change the result.
-constexpr std::int64_t kExponentCap = 1'000'000'000;
+constexpr std::int64_t ExponentCap = 1'000'000'000;
 // Beyond this decimal exponent every mantissa of at most 20 digits overflows or underflows, so
 // clamping to it leaves the result unchanged and keeps the text for from_chars short.
-constexpr std::int64_t kExponentClamp = 500;
+constexpr std::int64_t ExponentClamp = 500;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -36,8 +36,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 
 // The nearest double to mantissa * 10^exponent (mantissa >= 1), saturating to infinity or zero.
 double NearestDouble(std::uint64_t mantissa, std::int64_t exponent) {
-  if (exponent > kExponentClamp) exponent = kExponentClamp;
-  if (exponent < -kExponentClamp) exponent = -kExponentClamp;
+  if (exponent > ExponentClamp) exponent = ExponentClamp;
+  if (exponent < -ExponentClamp) exponent = -ExponentClamp;
   char text[48];  // up to 20 mantissa digits, 'e', a sign and 3 exponent digits
   char* end = std::to_chars(text, text + 24, mantissa).ptr;
   const std::int64_t magnitude = exponent + (end - text) - 1;  // decimal exponent of the value
@@ -89,7 +89,7 @@ bool ReadTrimmed(std::string_view s, double& value) {
     const int digit = s[i] - '0';
     if (keptCount == 0 && digit == 0) {
       if (fraction) --scale;
-    } else if (keptCount < kKeptDigits) {
+    } else if (keptCount < KeptDigits) {
       kept = kept * 10 + static_cast<std::uint64_t>(digit);
       ++keptCount;
       if (fraction) --scale;
@@ -111,7 +111,7 @@ bool ReadTrimmed(std::string_view s, double& value) {
     if (s[i] == '+' || s[i] == '-') ++i;
     for (; i < s.size(); ++i) {
       if (!IsDigit(s[i])) return false;
-      if (exponent < kExponentCap) exponent = exponent * 10 + (s[i] - '0');
+      if (exponent < ExponentCap) exponent = exponent * 10 + (s[i] - '0');
     }
     if (exponentNegative) exponent = -exponent;
   }
@@ -144,13 +144,13 @@ bool ReadNumber(std::string_view text, bool dropGrouping, char decimalSeparator,
   while (end > begin && (IsBlankByte(text[end - 1]) || dropped(text[end - 1])))
     --end;
 
-  char trimmed[kMaxNumberBytes];
+  char trimmed[MaxNumberBytes];
   std::size_t length = 0;
   bool separatorReplaced = false;
   for (std::size_t i = begin; i < end; ++i) {
     char c = text[i];
     if (dropped(c)) continue;
-    if (length == kMaxNumberBytes) return false;
+    if (length == MaxNumberBytes) return false;
     if (c == decimalSeparator && !separatorReplaced) {
       c = '.';
       separatorReplaced = true;

@@ -9,7 +9,7 @@ namespace trevalo {
 namespace {
 
 // A sequence that is not valid UTF-8 counts as "any other character".
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t Invalid = 0xFFFFFFFF;
 
 bool IsSpaceLike(char32_t code) {
   return code == 0x20 || code == 0xA0 || code == 0x2002 || code == 0x2003 || code == 0x2009 ||
@@ -45,7 +45,7 @@ char32_t ChosenCharacter(std::string_view setting) {
   char32_t chosen = 0;
   for (std::size_t pos = 0; pos < setting.size();) {
     const TUtf8Char next = DecodeUtf8Char(setting.substr(pos));
-    chosen = next.valid ? next.code : kInvalid;
+    chosen = next.valid ? next.code : Invalid;
     pos += next.length;
     if (!IsSpaceLike(chosen)) break;
   }

@@ -82,13 +82,13 @@ bool MatchesBackward(std::string_view text, std::size_t end, std::string_view ke
   return true;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t Highs = 0x8080808080808080ULL;
 
 // True when some byte of `word`, or'ed with `caseBits`, equals the byte repeated in `targets`.
 bool WordMayMatch(std::uint64_t word, std::uint64_t targets, std::uint64_t caseBits) {
   const std::uint64_t diff = (word | caseBits) ^ targets;
-  return ((diff - kOnes) & ~diff & kHighs) != 0;  // some byte of diff is zero
+  return ((diff - Ones) & ~diff & Highs) != 0;  // some byte of diff is zero
 }
 
 std::uint64_t LoadWord(const char* bytes) {
@@ -108,8 +108,8 @@ std::size_t FindAnchor(std::string_view text, std::size_t pos, char target, char
     }
     return size;
   };
-  const std::uint64_t targets = kOnes * static_cast<unsigned char>(target);
-  const std::uint64_t caseBits = kOnes * static_cast<unsigned char>(caseBit);
+  const std::uint64_t targets = Ones * static_cast<unsigned char>(target);
+  const std::uint64_t caseBits = Ones * static_cast<unsigned char>(caseBit);
   const auto mayMatch = [&](std::size_t at) {
     return WordMayMatch(LoadWord(bytes + at), targets, caseBits);
   };

@@ -17,7 +17,7 @@ std::size_t AnnouncedLength(char lead) {
 
 TUtf8Char DecodeUtf8Char(std::string_view text) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  constexpr TUtf8Char kInvalid{0, 1, false};
+  constexpr TUtf8Char Invalid{0, 1, false};
   const unsigned char lead = byte(0);
   if (lead < 0x80) return {lead, 1, true};
   std::size_t length = 0;
@@ -39,11 +39,11 @@ TUtf8Char DecodeUtf8Char(std::string_view text) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return kInvalid;
+    return Invalid;
   }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return kInvalid;
+  if (text.size() < length || byte(1) < low || byte(1) > high) return Invalid;
   for (std::size_t k = 1; k < length; ++k) {
-    if (!IsUtf8Continuation(text[k])) return kInvalid;
+    if (!IsUtf8Continuation(text[k])) return Invalid;
     code = (code << 6) | (byte(k) & 0x3F);
   }
   return {code, length, true};

@@ -21,7 +21,7 @@ namespace {
 
 using trevalo::fuzz::Require;
 
-constexpr std::string_view kCapMessage =
+constexpr std::string_view CapMessage =
     "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
     "удовлетворяющие этому условию.";
 
@@ -103,7 +103,7 @@ void CheckReport(const trevalo::TParseResult& result) {
   const std::vector<long long> viewed = NumbersIn(lines[4]);
   const std::vector<long long> rejected = NumbersIn(lines[5]);
   Require(viewed.size() == 1 && rejected.size() == 6, "the report gives all its counters");
-  const bool capped = result.messages.size() == 1 && result.messages[0] == kCapMessage;
+  const bool capped = result.messages.size() == 1 && result.messages[0] == CapMessage;
   Require(capped || result.messages.empty(), "a completed pass shows only the cap message");
   const long long dataLines = static_cast<long long>(result.txtLines.size()) - 1;
   Require(viewed[0] ==
@@ -128,11 +128,11 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
   // The whole input is the file, so that a fixture makes a seed as it is; the class selection and
   // the regional separators vary with its length instead.
   const std::size_t size = bytes.size();
-  constexpr trevalo::TClassSelection kClasses[] = {{true, false}, {false, true}, {true, true}};
-  constexpr char kDecimal[] = {'.', ','};
-  constexpr char kThousands[] = {',', '.', ' ', '\''};
-  const trevalo::TClassSelection classes = kClasses[size % 3];
-  const trevalo::TRegionalSettings regional{kDecimal[size / 3 % 2], kThousands[size / 6 % 4]};
+  constexpr trevalo::TClassSelection Classes[] = {{true, false}, {false, true}, {true, true}};
+  constexpr char Decimal[] = {'.', ','};
+  constexpr char Thousands[] = {',', '.', ' ', '\''};
+  const trevalo::TClassSelection classes = Classes[size % 3];
+  const trevalo::TRegionalSettings regional{Decimal[size / 3 % 2], Thousands[size / 6 % 4]};
 
   const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
   const trevalo::TParseResult result =

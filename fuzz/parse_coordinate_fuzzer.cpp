@@ -82,8 +82,8 @@ bool SameDouble(double a, double b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   // The first byte picks the thousands separator, the rest is the text.
-  constexpr char kThousands[] = {',', '.', ' ', '\'', '_'};
-  const char thousands = kThousands[data[0] % sizeof kThousands];
+  constexpr char Thousands[] = {',', '.', ' ', '\'', '_'};
+  const char thousands = Thousands[data[0] % sizeof Thousands];
   // An exact-size heap copy, so that a read past the end is caught.
   const std::size_t length = size - 1;
   const std::unique_ptr<char[]> exact(new char[length]);

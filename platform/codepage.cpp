@@ -10,15 +10,15 @@ namespace trevalo {
 
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 bool IsAscii(std::string_view bytes) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
   std::size_t at = 0;
   for (; at + 8 <= bytes.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes.data() + at, 8);
-    if (word & kHighBits) return false;
+    if (word & HighBits) return false;
   }
   for (; at < bytes.size(); ++at) {
     if (static_cast<unsigned char>(bytes[at]) >= 0x80) return false;
@@ -34,7 +34,7 @@ TCodePage SystemAnsiCodePage() {
 
 std::optional<std::string_view> TextWithoutDecoding(std::string_view bytes, TCodePage codePage) {
   if (codePage == CodePageUtf8) {
-    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    if (bytes.starts_with(Utf8Bom)) bytes.remove_prefix(Utf8Bom.size());
     return bytes;
   }
   // 1251 keeps ASCII as it is: a plain ASCII file needs no second buffer.

@@ -13,7 +13,7 @@ namespace {
 
 // The characters of the bytes 0x80-0xBF. 0x98 is left undefined by the code page; it is mapped
 // to U+0098 so that every byte survives a decode and encode.
-constexpr std::array<char32_t, 64> kBytes80ToBF = {
+constexpr std::array<char32_t, 64> Bytes80ToBF = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
@@ -58,34 +58,34 @@ constexpr std::array<TUtf8Form, 256> MakeDecodeTable() {
   std::array<TUtf8Form, 256> table{};
   for (char32_t b = 0; b < 0x80; ++b)
     table[b] = Utf8FormOf(b);
-  for (std::size_t i = 0; i < kBytes80ToBF.size(); ++i)
-    table[0x80 + i] = Utf8FormOf(kBytes80ToBF[i]);
+  for (std::size_t i = 0; i < Bytes80ToBF.size(); ++i)
+    table[0x80 + i] = Utf8FormOf(Bytes80ToBF[i]);
   for (char32_t c = FirstLetter; c <= LastLetter; ++c)
     table[FirstLetterByte + (c - FirstLetter)] = Utf8FormOf(c);
   return table;
 }
 
-constexpr std::array<TUtf8Form, 256> kDecode = MakeDecodeTable();
+constexpr std::array<TUtf8Form, 256> Decode = MakeDecodeTable();
 
 // The bytes 0x80-0xBF sorted by character, for encoding by binary search.
 constexpr std::array<std::pair<char32_t, unsigned char>, 64> MakeEncodeTable() {
   std::array<std::pair<char32_t, unsigned char>, 64> table{};
-  for (std::size_t i = 0; i < kBytes80ToBF.size(); ++i)
-    table[i] = {kBytes80ToBF[i], static_cast<unsigned char>(0x80 + i)};
+  for (std::size_t i = 0; i < Bytes80ToBF.size(); ++i)
+    table[i] = {Bytes80ToBF[i], static_cast<unsigned char>(0x80 + i)};
   std::sort(table.begin(), table.end());
   return table;
 }
 
-constexpr std::array<std::pair<char32_t, unsigned char>, 64> kEncode = MakeEncodeTable();
+constexpr std::array<std::pair<char32_t, unsigned char>, 64> Encode = MakeEncodeTable();
 
 char EncodeCharacter(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   if (c >= FirstLetter && c <= LastLetter)
     return static_cast<char>(FirstLetterByte + (c - FirstLetter));
   const auto it =
-      std::lower_bound(kEncode.begin(), kEncode.end(), c,
+      std::lower_bound(Encode.begin(), Encode.end(), c,
                        [](const auto& entry, char32_t key) { return entry.first < key; });
-  if (it == kEncode.end() || it->first != c) return '?';
+  if (it == Encode.end() || it->first != c) return '?';
   return static_cast<char>(it->second);
 }
 
@@ -94,12 +94,12 @@ char EncodeCharacter(char32_t c) {
 std::string Decode1251(std::string_view bytes) {
   std::size_t size = 0;
   for (const char b : bytes)
-    size += kDecode[static_cast<unsigned char>(b)].length;
+    size += Decode[static_cast<unsigned char>(b)].length;
   // Three bytes of slack let every byte copy its whole padded form.
   std::string text(size + 3, '\0');
   char* out = text.data();
   for (const char b : bytes) {
-    const TUtf8Form& form = kDecode[static_cast<unsigned char>(b)];
+    const TUtf8Form& form = Decode[static_cast<unsigned char>(b)];
     std::memcpy(out, form.bytes.data(), form.bytes.size());
     out += form.length;
   }

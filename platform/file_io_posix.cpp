@@ -26,9 +26,9 @@ namespace trevalo {
 
 namespace {
 
-constexpr int kTempNameAttempts = 100;
+constexpr int TempNameAttempts = 100;
 // Keeps ".NAME.XXXXXX" within the usual 255-byte limit of a file name.
-constexpr std::size_t kTempNameStemBytes = 200;
+constexpr std::size_t TempNameStemBytes = 200;
 
 // strerror_r comes in two forms, GNU (returns the text) and XSI (fills the buffer); only one of
 // these is used, depending on the C library.
@@ -110,7 +110,7 @@ class TReadBuffer {
     if (memory == MAP_FAILED) throw std::bad_alloc();
     data_ = static_cast<char*>(memory);
 #ifdef MADV_HUGEPAGE
-    if (use == WholeFile && capacity_ >= kHugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+    if (use == WholeFile && capacity_ >= HugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
 #endif
   }
   TReadBuffer(const TReadBuffer&) = delete;
@@ -138,7 +138,7 @@ class TReadBuffer {
   }
 
  private:
-  static constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+  static constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
   std::size_t capacity_;
   char* data_ = nullptr;
 };
@@ -147,10 +147,10 @@ class TReadBuffer {
 std::size_t ReadUpTo(int fd, char* into, std::size_t room, const std::string& path) {
   // Pieces of 8 MiB: a read of a whole large file at once gains nothing and would hold up a
   // signal for its whole duration.
-  constexpr std::size_t kPiece = std::size_t{8} << 20;
+  constexpr std::size_t Piece = std::size_t{8} << 20;
   std::size_t filled = 0;
   while (filled < room) {
-    const ssize_t n = ::read(fd, into + filled, std::min(room - filled, kPiece));
+    const ssize_t n = ::read(fd, into + filled, std::min(room - filled, Piece));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw OpenError(path, ErrorText(errno));
     if (n == 0) break;
@@ -231,7 +231,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 std::atomic<const char*> gTemporaryPath{nullptr};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
-constexpr int kCleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int CleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RemoveTemporaryAndRaise(int signal) {
   if (const char* path = gTemporaryPath.load()) ::unlink(path);
@@ -248,7 +248,7 @@ class TSignalsHeldBack {
   TSignalsHeldBack() {
     sigset_t set;
     ::sigemptyset(&set);
-    for (const int signal : kCleanedUpSignals)
+    for (const int signal : CleanedUpSignals)
       ::sigaddset(&set, signal);
     ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
   }
@@ -312,15 +312,15 @@ class TTempFile {
 
 TTempFile::TTempFile(const std::string& target) {
   const std::string folder = FolderPrefix(target);
-  const std::string stem = target.substr(folder.size(), kTempNameStemBytes);
-  static constexpr char kLetters[] =
+  const std::string stem = target.substr(folder.size(), TempNameStemBytes);
+  static constexpr char Letters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device device;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+  for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
     std::string candidate = folder + "." + stem + ".";
     for (int i = 0; i < 6; ++i)
-      candidate += kLetters[pick(device)];
+      candidate += Letters[pick(device)];
     const TSignalsHeldBack heldBack;
     // 0666 lets the umask decide the permissions of a new file, as for any file we create.
     fd_ = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -527,7 +527,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 void RemoveTemporaryFileOnSignals() {
-  for (const int signal : kCleanedUpSignals) {
+  for (const int signal : CleanedUpSignals) {
     struct sigaction current {};
     // A signal the caller ignores (nohup) stays ignored.
     if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;

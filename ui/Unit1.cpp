@@ -20,7 +20,7 @@ namespace trevalo {
 
 namespace {
 
-constexpr QPoint kDesignedPlace{444, 182};
+constexpr QPoint DesignedPlace{444, 182};
 
 // The path of a drag that carries exactly one local file, or nothing.
 std::optional<QString> DroppedFile(const QMimeData* data) {
@@ -57,7 +57,7 @@ TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
   for (QCheckBox* box : {ui->chkExportMEAS, ui->chkExportFIX}) {
     box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
   }
-  KeepInsideWorkArea(*this, kDesignedPlace);
+  KeepInsideWorkArea(*this, DesignedPlace);
   LetEnterPressButtons(*this);
   setAcceptDrops(true);
 }

@@ -18,7 +18,7 @@ namespace trevalo {
 
 namespace {
 
-const QString kSeparator = QStringLiteral("---------------------------\n");
+const QString Separator = QStringLiteral("---------------------------\n");
 
 // Lays the text out at the widest width the box allows and fixes the view's size to it.
 void FitTextView(QTextEdit& view, const QScreen& screen) {
@@ -83,8 +83,8 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, TMessageKind kind
 }
 
 QString TMessageBox::CopiedText() const {
-  return kSeparator + windowTitle() + u'\n' + kSeparator + text_ + u'\n' + kSeparator +
-         ok_->text().remove(u'&') + u'\n' + kSeparator;
+  return Separator + windowTitle() + u'\n' + Separator + text_ + u'\n' + Separator +
+         ok_->text().remove(u'&') + u'\n' + Separator;
 }
 
 void TMessageBox::Copy() const {

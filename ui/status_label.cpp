@@ -8,9 +8,9 @@ namespace trevalo {
 
 namespace {
 
-const QString kHead = QStringLiteral("Файл: ");
+const QString Head = QStringLiteral("Файл: ");
 // Both notes, "   (подготовлено строк данных: N)" and "   (данных нет)", begin with this.
-const QString kNoteStart = QStringLiteral("   (");
+const QString NoteStart = QStringLiteral("   (");
 
 }  // namespace
 
@@ -20,14 +20,14 @@ QString TStatusLabel::ShownText() const {
   const int room = contentsRect().width() - 2 * margin();
   if (metrics.horizontalAdvance(whole) <= room) return whole;
   // The last note start: a path may hold "   (" itself, the note never does.
-  const qsizetype noteAt = whole.lastIndexOf(kNoteStart);
-  if (!whole.startsWith(kHead) || !whole.endsWith(u')') || noteAt < kHead.size()) return whole;
-  const QString path = whole.mid(kHead.size(), noteAt - kHead.size());
+  const qsizetype noteAt = whole.lastIndexOf(NoteStart);
+  if (!whole.startsWith(Head) || !whole.endsWith(u')') || noteAt < Head.size()) return whole;
+  const QString path = whole.mid(Head.size(), noteAt - Head.size());
   const QString note = whole.mid(noteAt);
-  const int pathRoom = room - metrics.horizontalAdvance(kHead) - metrics.horizontalAdvance(note);
+  const int pathRoom = room - metrics.horizontalAdvance(Head) - metrics.horizontalAdvance(note);
   QString shownPath = metrics.elidedText(path, Qt::ElideMiddle, std::max(pathRoom, 0));
   if (shownPath.isEmpty()) shownPath = QStringLiteral("…");
-  return kHead + shownPath + note;
+  return Head + shownPath + note;
 }
 
 void TStatusLabel::paintEvent(QPaintEvent* event) {

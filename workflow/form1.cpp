@@ -16,9 +16,9 @@ namespace trevalo {
 
 namespace {
 
-constexpr char kVersion[] = TREVALO_VERSION;
+constexpr char Version[] = TREVALO_VERSION;
 
-constexpr char kChooseClassMessage[] =
+constexpr char ChooseClassMessage[] =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
 
@@ -88,7 +88,7 @@ class TForm1::TRunSteps final : public TConversionSteps {
 };
 
 TForm1::TForm1(TDialogs& dialogs, TFormView& view) : FDialogs(dialogs), FView(view) {
-  FView.SetTitle(std::string("Trevalo — версия ") + kVersion);
+  FView.SetTitle(std::string("Trevalo — версия ") + Version);
   FView.Bind(*this);
   OpenDialog1.filter = "Файлы данных|*.idx;*.txt;*.dat|Все файлы|*.*";
   SaveDialog1.filter = "Текстовый файл|*.txt|CSV (Excel)|*.csv";
@@ -145,7 +145,7 @@ void TForm1::btnAboutClick() {
   RunGuarded(FDialogs, [this] {
     FDialogs.ShowMessage(
         std::string("Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, версия ") +
-        kVersion +
+        Version +
         "\r\n"
         "Trevalo: точки из таблицы DATABASE файла IDX в список ID, X, Y, H.\r\n"
         "Разработка: команда Trevalo.");
@@ -169,7 +169,7 @@ bool TForm1::AnyClassChecked() const {
 
 bool TForm1::ConfirmClassChosen() {
   if (AnyClassChecked()) return true;
-  FDialogs.ShowMessage(kChooseClassMessage);
+  FDialogs.ShowMessage(ChooseClassMessage);
   return false;
 }
 

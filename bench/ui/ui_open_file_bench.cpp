@@ -18,7 +18,7 @@
 namespace trevalo {
 namespace {
 
-constexpr std::size_t kFileBytes = std::size_t{100} << 20;
+constexpr std::size_t FileBytes = std::size_t{100} << 20;
 
 // Always chooses the same file; messages are taken as read.
 class TBenchDialogs final : public TDialogs {
@@ -55,7 +55,7 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
                                      (std::string("trevalo-ui-bench-") + rowClass + ".idx");
   std::size_t fileBytes = 0;
   {
-    const TGeneratedIdx idx = GenerateIdx(kFileBytes, rowClass);
+    const TGeneratedIdx idx = GenerateIdx(FileBytes, rowClass);
     std::ofstream(path, std::ios::binary) << idx.text;
     fileBytes = idx.text.size();
   }

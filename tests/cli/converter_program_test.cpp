@@ -33,20 +33,20 @@ std::string Fixture(const char* name) {
 }
 
 // Р = D0 and п = EF in Windows-1251; D0 A0 and D0 BF in UTF-8, where "Рп1" is 5 bytes.
-const char kTxt1251[] =
+const char Txt1251[] =
     "2\r\n   \xD0\xEF"
     "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
-const char kCsv1251[] =
+const char Csv1251[] =
     "2\r\n\xD0\xEF"
     "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
-const char kTxtUtf8[] =
+const char TxtUtf8[] =
     "2\r\n   \xD0\xA0\xD0\xBF"
     "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
-const char kCsvUtf8[] =
+const char CsvUtf8[] =
     "2\r\n\xD0\xA0\xD0\xBF"
     "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
 
-const std::string kNoDataMessage = "Подходящих строк в файле не найдено.\r\n\r\n";
+const std::string NoDataMessage = "Подходящих строк в файле не найдено.\r\n\r\n";
 
 // The report the engine makes of a fixture, MEAS rows chosen, as the converter gives it by default.
 std::string EngineReport(const char* fixture, TCodePage codePage = CodePage1251) {
@@ -54,7 +54,7 @@ std::string EngineReport(const char* fixture, TCodePage codePage = CodePage1251)
   return ParseTable(loaded->lines(), TClassSelection{.meas = true, .fix = false}, {}).report;
 }
 
-const char kCapMessage[] =
+const char CapMessage[] =
     "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
     "удовлетворяющие этому условию.";
 
@@ -140,8 +140,8 @@ TEST_P(OutputBytesTest, AreTheBytesTheWindowWouldSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     CodePages, OutputBytesTest,
-    testing::Values(BytesCase{"1251", "cyrillic_point_id_cp1251.idx", kTxt1251, kCsv1251},
-                    BytesCase{"65001", "cyrillic_point_id_utf8.idx", kTxtUtf8, kCsvUtf8}));
+    testing::Values(BytesCase{"1251", "cyrillic_point_id_cp1251.idx", Txt1251, Csv1251},
+                    BytesCase{"65001", "cyrillic_point_id_utf8.idx", TxtUtf8, CsvUtf8}));
 
 TEST_F(ConverterProgramTest, ClassesChooseTheRows) {
   const std::string input = Fixture("cyrillic_point_id_utf8.idx");
@@ -176,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MessagesCase{"NoData",
                      {Fixture("only_fix_rows.idx")},
-                     kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n",
+                     NoDataMessage + EngineReport("only_fix_rows.idx") + "\n",
                      1},
         MessagesCase{"NoDataWithReport",
                      {"--report", Fixture("only_fix_rows.idx")},
-                     kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n" +
+                     NoDataMessage + EngineReport("only_fix_rows.idx") + "\n" +
                          EngineReport("only_fix_rows.idx") + "\n",
                      1},
         MessagesCase{"NoTable",
                      {Fixture("no_database_row.idx")},
                      "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n" +
-                         kNoDataMessage + EngineReport("no_database_row.idx") + "\n",
+                         NoDataMessage + EngineReport("no_database_row.idx") + "\n",
                      1},
         MessagesCase{"DataWithReport",
                      {"--codepage=65001", "--report", Fixture("cyrillic_point_id_utf8.idx")},
@@ -209,7 +209,7 @@ TEST_F(ConverterProgramTest, InputThatCannotBeOpenedIsReportedWithItsReason) {
 TEST_F(ConverterProgramTest, RowCapMessageComesWithTheFirstTenThousandRows) {
   const TProgramRun run = Run({Place("many.idx", IdxWithRows(10001))});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, std::string(kCapMessage) + "\n");
+  EXPECT_EQ(run.err, std::string(CapMessage) + "\n");
   EXPECT_EQ(run.out.substr(0, 7), "10000\r\n");
   EXPECT_EQ(CountOf(run.out, "\r\n"), 10001u);
 }
@@ -255,7 +255,7 @@ TEST_F(ConverterProgramTest, SeveralInputsHeadTheirMessagesWithTheirPath) {
   const std::string opening = missing + ":\nНе удалось открыть файл: Unable to open file \"";
   EXPECT_EQ(run.err.substr(0, opening.size()), opening);
   const std::string noDataPart =
-      "\n" + nodata + ":\n" + kNoDataMessage + EngineReport("only_fix_rows.idx") + "\n";
+      "\n" + nodata + ":\n" + NoDataMessage + EngineReport("only_fix_rows.idx") + "\n";
   ASSERT_GE(run.err.size(), noDataPart.size());
   EXPECT_EQ(run.err.substr(run.err.size() - noDataPart.size()), noDataPart);
   EXPECT_EQ(CountOf(run.err, good), 0u) << "an input without messages gets no heading";
@@ -268,8 +268,8 @@ TEST_F(ConverterProgramTest, OutputDirUsesTheNameTheSaveDialogProposes) {
                                "--output-dir", Work("out"), input});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ReadBytes(Work("out/survey.old.txt")), kTxt1251);
-  EXPECT_EQ(ReadBytes(Work("out/survey.old.csv")), kCsv1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.old.txt")), Txt1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.old.csv")), Csv1251);
 }
 
 TEST_F(ConverterProgramTest, SecondInputOfTheSameNameDoesNotOverwriteTheFirst) {
@@ -282,8 +282,8 @@ TEST_F(ConverterProgramTest, SecondInputOfTheSameNameDoesNotOverwriteTheFirst) {
   EXPECT_EQ(run.err.substr(0, second.size() + 2), second + ":\n");
   EXPECT_NE(run.err.find(Work("out/survey.txt")), std::string::npos) << run.err;
   EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;
-  EXPECT_EQ(ReadBytes(Work("out/survey.txt")), kTxt1251);
-  EXPECT_EQ(ReadBytes(Work("out/survey.csv")), kCsv1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.txt")), Txt1251);
+  EXPECT_EQ(ReadBytes(Work("out/survey.csv")), Csv1251);
 }
 
 TEST_F(ConverterProgramTest, OutputOverAnInputIsRefusedAndTheInputKept) {

@@ -37,12 +37,12 @@ TEST_P(AcceptedCommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(Describe(line.options), GetParam().options);
 }
 
-const char* const kDefaults = "meas=1 fix=0 txt=- csv=- dir=- dec=- thou=- cp=- report=0";
+const char* const Defaults = "meas=1 fix=0 txt=- csv=- dir=- dec=- thou=- cp=- report=0";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AcceptedCommandLineTest,
     testing::Values(
-        AcceptedCase{{"a.idx"}, std::string(kDefaults) + " inputs=[a.idx]"},
+        AcceptedCase{{"a.idx"}, std::string(Defaults) + " inputs=[a.idx]"},
         AcceptedCase{{"--classes", "fix,meas", "a"},
                      "meas=1 fix=1 txt=- csv=- dir=- dec=- thou=- cp=- report=0 inputs=[a]"},
         AcceptedCase{{"--classes=FIX", "a"},
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{{"--txt", "first", "--txt", "second", "a"},
                      "meas=1 fix=0 txt=second csv=- dir=- dec=- thou=- cp=- report=0 "
                      "inputs=[a]"},
-        AcceptedCase{{"--", "--report"}, std::string(kDefaults) + " inputs=[--report]"},
-        AcceptedCase{{"-"}, std::string(kDefaults) + " inputs=[-]"}));
+        AcceptedCase{{"--", "--report"}, std::string(Defaults) + " inputs=[--report]"},
+        AcceptedCase{{"-"}, std::string(Defaults) + " inputs=[-]"}));
 
 TEST(CommandLineTest, FirstHelpOrVersionWinsOverWhatFollows) {
   EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--help", "--bogus"}).command,
@@ -121,37 +121,37 @@ TEST_P(SeparatorValueTest, IsRefusedWhereItWouldBreakTheNumbers) {
   EXPECT_EQ(message, c.reason.empty() ? "" : c.option + " cannot be '" + shown + "'" + c.reason);
 }
 
-const std::string kAccepted;
-const std::string kUnreadable = ": its character would make the numbers unreadable.";
-const std::string kNotUtf8 = ": the value is not valid UTF-8.";
-const std::string kNoOneByte = ": no one-byte separator stands for its character.";
+const std::string Accepted;
+const std::string Unreadable = ": its character would make the numbers unreadable.";
+const std::string NotUtf8 = ": the value is not valid UTF-8.";
+const std::string NoOneByte = ": no one-byte separator stands for its character.";
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SeparatorValueTest,
-    testing::Values(SeparatorCase{"--decimal-separator", "0", kUnreadable},
-                    SeparatorCase{"--thousands-separator", "9", kUnreadable},
-                    SeparatorCase{"--decimal-separator", ";", kUnreadable},
-                    SeparatorCase{"--decimal-separator", "\"", kUnreadable},
-                    SeparatorCase{"--thousands-separator", ";", kAccepted},
-                    SeparatorCase{"--thousands-separator", "\"", kAccepted},
-                    SeparatorCase{"--decimal-separator", "+", kUnreadable},
-                    SeparatorCase{"--thousands-separator", "-", kUnreadable},
-                    SeparatorCase{"--decimal-separator", "E", kUnreadable},
-                    SeparatorCase{"--thousands-separator", "e", kUnreadable},
+    testing::Values(SeparatorCase{"--decimal-separator", "0", Unreadable},
+                    SeparatorCase{"--thousands-separator", "9", Unreadable},
+                    SeparatorCase{"--decimal-separator", ";", Unreadable},
+                    SeparatorCase{"--decimal-separator", "\"", Unreadable},
+                    SeparatorCase{"--thousands-separator", ";", Accepted},
+                    SeparatorCase{"--thousands-separator", "\"", Accepted},
+                    SeparatorCase{"--decimal-separator", "+", Unreadable},
+                    SeparatorCase{"--thousands-separator", "-", Unreadable},
+                    SeparatorCase{"--decimal-separator", "E", Unreadable},
+                    SeparatorCase{"--thousands-separator", "e", Unreadable},
                     // U+2014 reduces to '-'; spaces before a digit are passed over.
-                    SeparatorCase{"--thousands-separator", "\xE2\x80\x94", kUnreadable},
-                    SeparatorCase{"--decimal-separator", " 5", kUnreadable},
-                    SeparatorCase{"--decimal-separator", "\n", kUnreadable, "\\x0A"},
-                    SeparatorCase{"--thousands-separator", "\x7F", kUnreadable, "\\x7F"},
+                    SeparatorCase{"--thousands-separator", "\xE2\x80\x94", Unreadable},
+                    SeparatorCase{"--decimal-separator", " 5", Unreadable},
+                    SeparatorCase{"--decimal-separator", "\n", Unreadable, "\\x0A"},
+                    SeparatorCase{"--thousands-separator", "\x7F", Unreadable, "\\x7F"},
                     SeparatorCase{"--decimal-separator", "", ": the value is empty."},
-                    SeparatorCase{"--thousands-separator", "\xFF", kNotUtf8, "\\xFF"},
-                    SeparatorCase{"--decimal-separator", ",\xC2", kNotUtf8, ",\\xC2"},
-                    SeparatorCase{"--decimal-separator", "\xF0\x9F\x98\x80", kNoOneByte},
-                    SeparatorCase{"--thousands-separator", "\xD0\xB1", kNoOneByte},
-                    SeparatorCase{"--decimal-separator", ",", kAccepted},
-                    SeparatorCase{"--decimal-separator", " ", kAccepted},
-                    SeparatorCase{"--thousands-separator", "'", kAccepted},
-                    SeparatorCase{"--decimal-separator", "\xD9\xAB", kAccepted}));
+                    SeparatorCase{"--thousands-separator", "\xFF", NotUtf8, "\\xFF"},
+                    SeparatorCase{"--decimal-separator", ",\xC2", NotUtf8, ",\\xC2"},
+                    SeparatorCase{"--decimal-separator", "\xF0\x9F\x98\x80", NoOneByte},
+                    SeparatorCase{"--thousands-separator", "\xD0\xB1", NoOneByte},
+                    SeparatorCase{"--decimal-separator", ",", Accepted},
+                    SeparatorCase{"--decimal-separator", " ", Accepted},
+                    SeparatorCase{"--thousands-separator", "'", Accepted},
+                    SeparatorCase{"--decimal-separator", "\xD9\xAB", Accepted}));
 
 }  // namespace
 }  // namespace trevalo

@@ -53,7 +53,7 @@ TRunOutcome RunMeasOnly(const TLinesLoader& load, TRecordingSteps& steps) {
                            steps);
 }
 
-const std::string kTable =
+const std::string Table =
     "DATABASE\r\n"
     "PointID,East,North,Elevation,Class\r\n"
     "P1,700.5,300.125,12.25,MEAS\r\n"
@@ -75,7 +75,7 @@ TEST(ConversionRunTest, FailedReadingIsReportedAfterTheWorkAndEndsTheRun) {
 
 TEST(ConversionRunTest, DataComesAfterTheListsAndTheLinesAreHandedOverBeforeTheParse) {
   TRecordingSteps steps;
-  EXPECT_EQ(RunMeasOnly(LoaderOf(kTable), steps), TRunOutcome::Data);
+  EXPECT_EQ(RunMeasOnly(LoaderOf(Table), steps), TRunOutcome::Data);
   EXPECT_EQ(steps.journal, (Journal{"working", "idle", "loaded 4 lines", "working", "idle",
                                     "parsed 2 TXT lines, 0 messages", "data"}));
   EXPECT_EQ(steps.parsed.txtLines, (std::vector<std::string>{"1", "P1 300.125 700.500 12.250"}));
@@ -98,7 +98,7 @@ TEST(ConversionRunTest, TableNotFoundGivesItsMessageThenNoDataWithTheSameReport)
 
 TEST(ConversionRunTest, RowsOfNoChosenClassGiveNoDataWithoutAParseMessage) {
   TRecordingSteps steps;
-  EXPECT_EQ(RunFileConversion(LoaderOf(kTable), TClassSelection{.meas = false, .fix = false},
+  EXPECT_EQ(RunFileConversion(LoaderOf(Table), TClassSelection{.meas = false, .fix = false},
                               TRegionalSettings{}, steps),
             TRunOutcome::NoData);
   ASSERT_EQ(steps.journal.size(), 7u);
@@ -124,26 +124,26 @@ TEST(ConversionRunTest, RowCapMessageComesBeforeTheOutcomeData) {
 
 TEST(ConversionRunTest, ParseUsesTheClassesAndTheRegionalSeparator) {
   TRecordingSteps steps;
-  RunFileConversion(LoaderOf(kTable), TClassSelection{.meas = false, .fix = true},
+  RunFileConversion(LoaderOf(Table), TClassSelection{.meas = false, .fix = true},
                     TRegionalSettings{.decimalSeparator = ',', .thousandsSeparator = ' '}, steps);
   EXPECT_EQ(steps.parsed.csvLines, (std::vector<std::string>{"1", "F1;2,000;1,000;3,000"}));
 }
 
 TEST(ConversionRunTest, LoadedLinesAreReleasedUnlessTheStepsKeepThem) {
   TRecordingSteps dropping;
-  RunMeasOnly(LoaderOf(kTable), dropping);
+  RunMeasOnly(LoaderOf(Table), dropping);
   EXPECT_TRUE(dropping.loaded.expired());
 
   TRecordingSteps keeping;
   keeping.keepLines = true;
-  RunMeasOnly(LoaderOf(kTable), keeping);
+  RunMeasOnly(LoaderOf(Table), keeping);
   EXPECT_FALSE(keeping.loaded.expired());
 }
 
 TEST(ConversionRunTest, ErrorOfAStepIsNoOpenFailureAndGoesToTheCaller) {
   TRecordingSteps steps;
   steps.throwOnLoaded = true;
-  EXPECT_THROW(RunMeasOnly(LoaderOf(kTable), steps), std::runtime_error);
+  EXPECT_THROW(RunMeasOnly(LoaderOf(Table), steps), std::runtime_error);
   EXPECT_EQ(steps.journal, (Journal{"working", "idle", "loaded 4 lines"}));
   EXPECT_TRUE(steps.loaded.expired());
 }

@@ -25,9 +25,9 @@ using testing_support::Repeat;
 using testing_support::ReportLine;
 using testing_support::Utf16;
 
-constexpr std::size_t kMegabyte = 1024 * 1024;
-constexpr std::string_view kHeader = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
-constexpr std::string_view kNoDatabaseMessage =
+constexpr std::size_t Megabyte = 1024 * 1024;
+constexpr std::string_view Header = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
+constexpr std::string_view NoDatabaseMessage =
     "В файле не найдена строка \"DATABASE\" — обработка невозможна.";
 
 TParseResult ParseText(std::string text) {
@@ -72,7 +72,7 @@ TParseResult ParseInBoundedMemory(std::string text, std::size_t extra = 1) {
   const std::optional<std::size_t> growth =
       PeakGrowth([&] { result = ParseText(std::move(text)); });
   if (growth) {
-    EXPECT_LE(*growth, extra * fileSize + 64 * kMegabyte) << "file of " << fileSize << " bytes";
+    EXPECT_LE(*growth, extra * fileSize + 64 * Megabyte) << "file of " << fileSize << " bytes";
   }
   return std::move(*result);
 }
@@ -94,11 +94,11 @@ TEST_P(NoTableTest, EndsInItsFailureReportWithEmptyLists) {
   const TParseResult result = ParseText(c.text);
   EXPECT_TRUE(result.txtLines.empty());
   EXPECT_TRUE(result.csvLines.empty());
-  EXPECT_EQ(result.messages, std::vector<std::string>{std::string(kNoDatabaseMessage)});
+  EXPECT_EQ(result.messages, std::vector<std::string>{std::string(NoDatabaseMessage)});
   EXPECT_TRUE(result.report.starts_with(c.reportStart)) << result.report;
 }
 
-const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";
+const std::string Table = std::string(Header) + "P1,1,2,3,MEAS\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     HostileFiles, NoTableTest,
@@ -107,23 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         NoTableCase{"OnlyLineBreaks", Repeat("\r\n", 1000) + "\n\r",
                     "Всего строк в файле: 1002. Строка \"DATABASE\" не найдена."},
         NoTableCase{"EveryByteValue", EveryByteValue(), "Всего строк в файле: "},
-        NoTableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kTable, true),
+        NoTableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(Table, true),
                     "Всего строк в файле: "},
-        NoTableCase{"Utf16LittleEndianWithoutMark", Utf16(kTable, true), "Всего строк в файле: "},
-        NoTableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kTable, false),
+        NoTableCase{"Utf16LittleEndianWithoutMark", Utf16(Table, true), "Всего строк в файле: "},
+        NoTableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(Table, false),
                     "Всего строк в файле: "}),
     [](const testing::TestParamInfo<NoTableCase>& info) { return info.param.name; });
 
 TEST(HostileInputTest, FiftyMegabyteLineWithoutBreakHasNoTable) {
   const TParseResult result =
-      ParseInBoundedMemory(Repeat("pointid,databas,12.5;", 50 * kMegabyte / 21));
+      ParseInBoundedMemory(Repeat("pointid,databas,12.5;", 50 * Megabyte / 21));
   EXPECT_TRUE(result.txtLines.empty());
   EXPECT_EQ(result.report, "Всего строк в файле: 1. Строка \"DATABASE\" не найдена.");
 }
 
 TEST(HostileInputTest, FiftyMegabyteDataRowIsQuotedOnlyInPart) {
-  const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS," +
-                                                   std::string(50 * kMegabyte, 'x'));
+  const TParseResult result = ParseInBoundedMemory(std::string(Header) + "P1,1,2,3,MEAS," +
+                                                   std::string(50 * Megabyte, 'x'));
   ASSERT_EQ(result.txtLines.size(), 2u);
   EXPECT_EQ(result.txtLines[1], "P1 2.000 1.000 3.000");
   EXPECT_EQ(ReportLine(result.report, 7).size(),
@@ -131,8 +131,8 @@ TEST(HostileInputTest, FiftyMegabyteDataRowIsQuotedOnlyInPart) {
 }
 
 TEST(HostileInputTest, FiftyMegabyteRowOfEmptyFieldsStaysBounded) {
-  const TParseResult result = ParseInBoundedMemory(std::string(kHeader) + "P1,1,2,3,MEAS" +
-                                                   std::string(50 * kMegabyte, ','));
+  const TParseResult result =
+      ParseInBoundedMemory(std::string(Header) + "P1,1,2,3,MEAS" + std::string(50 * Megabyte, ','));
   EXPECT_EQ(result.txtLines.size(), 2u);
 }
 
@@ -145,15 +145,15 @@ TEST(HostileInputTest, FortyMillionBareLineBreaksStayWithinFiveTimesTheFile) {
 }
 
 TEST(HostileInputTest, ReportOfARowOfManyEmptyFieldsStaysSmall) {
-  const std::string row = "P1,1,2,3,MEAS" + std::string(kMegabyte, ',');
-  const TParseResult result = ParseText(std::string(kHeader) + row);
+  const std::string row = "P1,1,2,3,MEAS" + std::string(Megabyte, ',');
+  const TParseResult result = ParseText(std::string(Header) + row);
   ASSERT_EQ(result.txtLines.size(), 2u);
   EXPECT_LE(result.report.size(), 2 * row.size() + 4096);
 }
 
 TEST(HostileInputTest, TwoMillionEmptyLinesAreSkipped) {
   const TParseResult result =
-      ParseInBoundedMemory(std::string(kHeader) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n");
+      ParseInBoundedMemory(std::string(Header) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n");
   ASSERT_EQ(result.txtLines.size(), 2u);
   EXPECT_EQ(ReportLine(result.report, 5), "Просмотрено строк данных: 1.");
 }
@@ -199,7 +199,7 @@ class LongNumberTest : public testing::TestWithParam<LongNumberCase> {};
 
 TEST_P(LongNumberTest, AcceptsAtMost255Bytes) {
   const LongNumberCase& c = GetParam();
-  const TParseResult result = ParseText(std::string(kHeader) + "P1,1,2," + c.elevation + ",MEAS");
+  const TParseResult result = ParseText(std::string(Header) + "P1,1,2," + c.elevation + ",MEAS");
   ASSERT_FALSE(result.txtLines.empty());
   EXPECT_EQ(result.txtLines[0], c.accepted ? "1" : "0");
   if (c.accepted) {

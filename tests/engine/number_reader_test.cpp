@@ -13,18 +13,18 @@
 namespace trevalo {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kNotANumber = -12345.0;  // marks a text that must not read
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double NotANumber = -12345.0;  // marks a text that must not read
 
 struct NumberCase {
   std::string text;
-  double expected;  // kNotANumber when the text must fail
+  double expected;  // NotANumber when the text must fail
 };
 
 // Compares bit for bit, so that -0 differs from 0; any NaN matches a NaN.
 void ExpectReads(bool ok, double value, const NumberCase& c) {
-  if (c.expected == kNotANumber) {
+  if (c.expected == NotANumber) {
     EXPECT_FALSE(ok) << c.text;
   } else if (!ok) {
     ADD_FAILURE() << "does not read: " << c.text;
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         CoordinateCase{' ', {".", 0.0}}, CoordinateCase{' ', {",", 0.0}},
         CoordinateCase{' ', {"E5", 0.0}}, CoordinateCase{' ', {"-.", -0.0}},
         CoordinateCase{' ', {"1e3", 1000}}, CoordinateCase{' ', {"1,5E3", 1500}},
-        CoordinateCase{' ', {"1E+", 1}}, CoordinateCase{' ', {"1E", kNotANumber}},
-        CoordinateCase{' ', {"-", kNotANumber}}, CoordinateCase{' ', {"", kNotANumber}},
-        CoordinateCase{' ', {"+-1", kNotANumber}}, CoordinateCase{' ', {"1.2.3", kNotANumber}},
-        CoordinateCase{' ', {"1.234,5", kNotANumber}}, CoordinateCase{' ', {"1,2,3", kNotANumber}},
-        CoordinateCase{' ', {"12a", kNotANumber}}, CoordinateCase{' ', {"0x1A", kNotANumber}},
-        CoordinateCase{' ', {"1\t2", kNotANumber}}, CoordinateCase{' ', {"inf", kInf}},
-        CoordinateCase{' ', {"-INF", -kInf}}, CoordinateCase{' ', {"NaN", kNaN}},
-        CoordinateCase{' ', {"infinity", kNotANumber}}, CoordinateCase{' ', {"1e400", kInf}},
+        CoordinateCase{' ', {"1E+", 1}}, CoordinateCase{' ', {"1E", NotANumber}},
+        CoordinateCase{' ', {"-", NotANumber}}, CoordinateCase{' ', {"", NotANumber}},
+        CoordinateCase{' ', {"+-1", NotANumber}}, CoordinateCase{' ', {"1.2.3", NotANumber}},
+        CoordinateCase{' ', {"1.234,5", NotANumber}}, CoordinateCase{' ', {"1,2,3", NotANumber}},
+        CoordinateCase{' ', {"12a", NotANumber}}, CoordinateCase{' ', {"0x1A", NotANumber}},
+        CoordinateCase{' ', {"1\t2", NotANumber}}, CoordinateCase{' ', {"inf", Inf}},
+        CoordinateCase{' ', {"-INF", -Inf}}, CoordinateCase{' ', {"NaN", NaN}},
+        CoordinateCase{' ', {"infinity", NotANumber}}, CoordinateCase{' ', {"1e400", Inf}},
         CoordinateCase{' ', {"1e-400", 0.0}},
-        CoordinateCase{' ', {std::string(256, '7'), kNotANumber}},
+        CoordinateCase{' ', {std::string(256, '7'), NotANumber}},
         CoordinateCase{' ', {std::string(255, '0'), 0.0}},
         // Grouping marks and blanks around a short number do not count towards the 255 bytes.
         CoordinateCase{' ', {std::string(300, ' ') + "1'2" + std::string(300, '\''), 12}},
@@ -80,17 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {std::string("\0"
                                     "1",
                                     2),
-                        kNotANumber}},
+                        NotANumber}},
         CoordinateCase{' ', {"' -1 2,5 '", -12.5}}));
 
 INSTANTIATE_TEST_SUITE_P(
     CommaOrPoint, TryParseCoordinateTest,
-    testing::Values(
-        CoordinateCase{',', {"1,5", 1.5}}, CoordinateCase{',', {"1,234.5", kNotANumber}},
-        CoordinateCase{',', {"1 234.5", 1234.5}}, CoordinateCase{'.', {"1234.5", 1234.5}},
-        CoordinateCase{'.', {"1234,5", 1234.5}}, CoordinateCase{'.', {"1.234,5", kNotANumber}},
-        CoordinateCase{'\t', {"1\t5", kNotANumber}},  // a blank separator still counts
-        CoordinateCase{'\t', {"15\t", kNotANumber}}));
+    testing::Values(CoordinateCase{',', {"1,5", 1.5}}, CoordinateCase{',', {"1,234.5", NotANumber}},
+                    CoordinateCase{',', {"1 234.5", 1234.5}},
+                    CoordinateCase{'.', {"1234.5", 1234.5}},
+                    CoordinateCase{'.', {"1234,5", 1234.5}},
+                    CoordinateCase{'.', {"1.234,5", NotANumber}},
+                    CoordinateCase{'\t', {"1\t5", NotANumber}},  // a blank separator still counts
+                    CoordinateCase{'\t', {"15\t", NotANumber}}));
 
 class TryReadNumberTest : public testing::TestWithParam<NumberCase> {};
 
@@ -103,12 +104,12 @@ TEST_P(TryReadNumberTest, ReadsWithPoint) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, TryReadNumberTest,
     testing::Values(
-        NumberCase{" 12.5 ", 12.5}, NumberCase{"1 2", kNotANumber}, NumberCase{"1'2", kNotANumber},
-        NumberCase{"1,2", kNotANumber}, NumberCase{"0.005", 0.005}, NumberCase{"-0.000e7", -0.0},
-        NumberCase{"0e99999", 0.0}, NumberCase{"+nan", kNaN}, NumberCase{"-Inf", -kInf},
-        NumberCase{"in", kNotANumber}, NumberCase{"1e+5", 1e5}, NumberCase{"1E-5", 1e-5},
-        NumberCase{"1e5.", kNotANumber}, NumberCase{"1e-", 1}, NumberCase{"1e+-5", kNotANumber},
-        NumberCase{"1 e5", kNotANumber},
+        NumberCase{" 12.5 ", 12.5}, NumberCase{"1 2", NotANumber}, NumberCase{"1'2", NotANumber},
+        NumberCase{"1,2", NotANumber}, NumberCase{"0.005", 0.005}, NumberCase{"-0.000e7", -0.0},
+        NumberCase{"0e99999", 0.0}, NumberCase{"+nan", NaN}, NumberCase{"-Inf", -Inf},
+        NumberCase{"in", NotANumber}, NumberCase{"1e+5", 1e5}, NumberCase{"1E-5", 1e-5},
+        NumberCase{"1e5.", NotANumber}, NumberCase{"1e-", 1}, NumberCase{"1e+-5", NotANumber},
+        NumberCase{"1 e5", NotANumber},
         // The nineteen-digit cut, with its round-half-even on the twentieth digit. Between
         // 2.000000000000000222 and ...223 lies the midpoint between 2 and the next double.
         NumberCase{"2.0000000000000002225", 2.0},
@@ -123,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"99999999999999999995", 1e20}, NumberCase{"99999999999999999994", 1e20},
         // Overflow and underflow, also with exponents far beyond any integer type.
         NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
-        NumberCase{"1.7976931348623159e308", kInf}, NumberCase{"-1e400", -kInf},
+        NumberCase{"1.7976931348623159e308", Inf}, NumberCase{"-1e400", -Inf},
         NumberCase{"-1e-400", -0.0},
         NumberCase{"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
         NumberCase{"2.4703282292062328e-324", std::numeric_limits<double>::denorm_min()},
         NumberCase{"2.4703282292062327e-324", 0.0},
         NumberCase{"1e" + std::string(199, '0') + "1", 10},
-        NumberCase{"1e" + std::string(200, '9'), kInf},
+        NumberCase{"1e" + std::string(200, '9'), Inf},
         NumberCase{"-1e-" + std::string(200, '9'), -0.0},
         NumberCase{"0." + std::string(200, '0') + "1e201", 1},
         NumberCase{"1" + std::string(240, '0') + "e-240", 1}));

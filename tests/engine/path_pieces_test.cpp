@@ -24,13 +24,13 @@ TEST_P(PathPiecesTest, SplitsFolderNameAndExtension) {
   EXPECT_EQ(NameWithoutExtension(FileNameOfPath(c.path, style)), c.baseName);
 }
 
-constexpr TPathStyle kWin = TPathStyle::Windows;
-constexpr TPathStyle kPosix = TPathStyle::Posix;
+constexpr TPathStyle Win = TPathStyle::Windows;
+constexpr TPathStyle Posix = TPathStyle::Posix;
 
 // '/' separates under both styles.
 INSTANTIATE_TEST_SUITE_P(
     BothStyles, PathPiecesTest,
-    testing::Combine(testing::Values(kWin, kPosix),
+    testing::Combine(testing::Values(Win, Posix),
                      testing::Values(PathCase{"survey.idx", "", "survey.idx", "survey"},
                                      PathCase{"", "", "", ""},
                                      PathCase{"/survey.idx", "/", "survey.idx", "survey"},
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WindowsPaths, PathPiecesTest,
     testing::Combine(
-        testing::Values(kWin),
+        testing::Values(Win),
         testing::Values(PathCase{"C:\\data\\survey.idx", "C:\\data", "survey.idx", "survey"},
                         PathCase{"C:\\survey.idx", "C:\\", "survey.idx", "survey"},
                         PathCase{"C:\\data\\survey.old.idx", "C:\\data", "survey.old.idx",
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 // '\' and ':' are ordinary file-name characters on POSIX systems.
 INSTANTIATE_TEST_SUITE_P(
     PosixPaths, PathPiecesTest,
-    testing::Combine(testing::Values(kPosix),
+    testing::Combine(testing::Values(Posix),
                      testing::Values(PathCase{"/home/anna/survey.idx", "/home/anna", "survey.idx",
                                               "survey"},
                                      PathCase{"a:2024.idx", "", "a:2024.idx", "a:2024"},

@@ -29,9 +29,9 @@ using testing_support::WriteBytes;
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMegabyte = 1024 * 1024;
-constexpr char kHeader[] = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
-constexpr char kNoDatabase[] = "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n";
+constexpr std::size_t Megabyte = 1024 * 1024;
+constexpr char Header[] = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
+constexpr char NoDatabase[] = "В файле не найдена строка \"DATABASE\" — обработка невозможна.\n";
 
 // Writes the bytes to `name` in the folder; its path.
 std::string Place(const TTempFolder& folder, const std::string& name, const std::string& bytes) {
@@ -64,34 +64,33 @@ struct HostileCase {
   std::size_t peakTimesFile = 2;
 };
 
-const std::string kTable = std::string(kHeader) + "P1,1,2,3,MEAS\r\n";
+const std::string Table = std::string(Header) + "P1,1,2,3,MEAS\r\n";
 
-const HostileCase kHostileCases[] = {
-    {"Empty", [] { return std::string(); }, 1, kNoDatabase, ""},
-    {"OnlyLineBreaks", [] { return Repeat("\r\n", 1000) + "\n\r"; }, 1, kNoDatabase, ""},
-    {"FortyMillionBareLineBreaks", [] { return Repeat("\n", 40'000'000); }, 1, kNoDatabase, "", 5},
+const HostileCase HostileCases[] = {
+    {"Empty", [] { return std::string(); }, 1, NoDatabase, ""},
+    {"OnlyLineBreaks", [] { return Repeat("\r\n", 1000) + "\n\r"; }, 1, NoDatabase, ""},
+    {"FortyMillionBareLineBreaks", [] { return Repeat("\n", 40'000'000); }, 1, NoDatabase, "", 5},
     {"FiftyMegabyteRowOfCommas",
-     [] { return std::string(kHeader) + "P1,1,2,3,MEAS" + std::string(50 * kMegabyte, ','); }, 0,
-     "", "1\r\n      P1 2.000 1.000 3.000\r\n"},
-    {"EveryByteValue", EveryByteValue, 1, kNoDatabase, ""},
-    {"Utf16LittleEndianWithMark", [] { return "\xFF\xFE" + Utf16(kTable, true); }, 1, kNoDatabase,
+     [] { return std::string(Header) + "P1,1,2,3,MEAS" + std::string(50 * Megabyte, ','); }, 0, "",
+     "1\r\n      P1 2.000 1.000 3.000\r\n"},
+    {"EveryByteValue", EveryByteValue, 1, NoDatabase, ""},
+    {"Utf16LittleEndianWithMark", [] { return "\xFF\xFE" + Utf16(Table, true); }, 1, NoDatabase,
      ""},
-    {"Utf16LittleEndianWithoutMark", [] { return Utf16(kTable, true); }, 1, kNoDatabase, ""},
-    {"Utf16BigEndianWithMark", [] { return "\xFE\xFF" + Utf16(kTable, false); }, 1, kNoDatabase,
-     ""},
+    {"Utf16LittleEndianWithoutMark", [] { return Utf16(Table, true); }, 1, NoDatabase, ""},
+    {"Utf16BigEndianWithMark", [] { return "\xFE\xFF" + Utf16(Table, false); }, 1, NoDatabase, ""},
     {"DatabaseRowIsTheLastLine", [] { return std::string("HEADER\r\nDATABASE"); }, 1,
      "Не найдена строка с именами столбцов.\n", ""},
     {"FiftyMegabyteLineWithoutBreak",
-     [] { return Repeat("pointid,databas,12.5;", 50 * kMegabyte / 21); }, 1, kNoDatabase, ""},
+     [] { return Repeat("pointid,databas,12.5;", 50 * Megabyte / 21); }, 1, NoDatabase, ""},
     {"TwoMillionEmptyLines",
-     [] { return std::string(kHeader) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n"; }, 0, "",
+     [] { return std::string(Header) + Repeat("\r\n", 2'000'000) + "P1,1,2,3,MEAS\r\n"; }, 0, "",
      "1\r\n      P1 2.000 1.000 3.000\r\n"},
     {"NameRowOfHundredThousandFields", WideTable, 0, "", "1\r\n      P1 2.000 1.000 3.000\r\n"},
     {"Number255Digits",
-     [] { return std::string(kHeader) + "P1,1,2," + std::string(255, '7') + ",MEAS"; }, 0, "",
+     [] { return std::string(Header) + "P1,1,2," + std::string(255, '7') + ",MEAS"; }, 0, "",
      "1\r\n      P1 2.000 1.000 777"},
     {"Number256Digits",
-     [] { return std::string(kHeader) + "P1,1,2," + std::string(256, '7') + ",MEAS"; }, 1,
+     [] { return std::string(Header) + "P1,1,2," + std::string(256, '7') + ",MEAS"; }, 1,
      "Подходящих строк в файле не найдено.\r\n\r\n", ""},
 };
 
@@ -118,14 +117,14 @@ TEST_P(HostileFileTest, EndsInItsMessageWithBoundedMemory) {
   EXPECT_EQ(run.out.substr(0, c.file.outStart.size()), c.file.outStart);
 #if !defined(__SANITIZE_ADDRESS__)
   // Shadow memory and quarantine make a sanitizer build's figure meaningless.
-  EXPECT_LE(run.peakMemory, c.file.peakTimesFile * bytes.size() + 64 * kMegabyte)
+  EXPECT_LE(run.peakMemory, c.file.peakTimesFile * bytes.size() + 64 * Megabyte)
       << "file of " << bytes.size() << " bytes";
 #endif
 }
 
 std::vector<HostileRun> AllRuns() {
   std::vector<HostileRun> runs;
-  for (const HostileCase& file : kHostileCases) {
+  for (const HostileCase& file : HostileCases) {
     runs.push_back({file, "1251"});
     runs.push_back({file, "65001"});
   }
@@ -143,7 +142,7 @@ TEST(HostileConvertTest, FifoWithoutWriterReadsAsAnEmptyFile) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const TProgramRun run = RunConvert({fifo}, folder.path());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.substr(0, std::string_view(kNoDatabase).size()), kNoDatabase);
+  EXPECT_EQ(run.err.substr(0, std::string_view(NoDatabase).size()), NoDatabase);
 }
 
 TEST(HostileConvertTest, EndlessDeviceIsRefusedAsUnreadable) {
@@ -155,13 +154,13 @@ TEST(HostileConvertTest, EndlessDeviceIsRefusedAsUnreadable) {
             "Не удалось открыть файл: Unable to open file \"/dev/zero\": The input does not end "
             "within 256 MiB\n");
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LE(run.peakMemory, 256 * kMegabyte + 64 * kMegabyte);
+  EXPECT_LE(run.peakMemory, 256 * Megabyte + 64 * Megabyte);
 #endif
 }
 
 TEST(HostileConvertTest, FileThatVanishesBeforeOpeningIsReported) {
   const TTempFolder folder;
-  const std::string input = Place(folder, "listed.idx", kTable);
+  const std::string input = Place(folder, "listed.idx", Table);
   fs::remove(input);
   const TProgramRun run = RunConvert({input}, folder.path());
   EXPECT_EQ(run.exitCode, 2);

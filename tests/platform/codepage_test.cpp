@@ -81,15 +81,15 @@ TEST_P(DecodeFileTextTest, SkipsOnlyTheUtf8CodePagesOwnLeadingMark) {
   EXPECT_EQ(DecodeFileText(GetParam().bytes, GetParam().codePage), GetParam().text);
 }
 
-const std::string kBom = "\xEF\xBB\xBF";
+const std::string Bom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeFileTextTest,
-    testing::Values(FileTextCase{CodePageUtf8, kBom + "DATABASE", "DATABASE"},
-                    FileTextCase{CodePageUtf8, kBom, ""},
+    testing::Values(FileTextCase{CodePageUtf8, Bom + "DATABASE", "DATABASE"},
+                    FileTextCase{CodePageUtf8, Bom, ""},
                     FileTextCase{CodePageUtf8, "\xEF\xBBx", "\xEF\xBBx"},
-                    FileTextCase{CodePageUtf8, "x" + kBom, "x" + kBom},
-                    FileTextCase{CodePage1251, kBom + "DATABASE", "п»їDATABASE"},
+                    FileTextCase{CodePageUtf8, "x" + Bom, "x" + Bom},
+                    FileTextCase{CodePage1251, Bom + "DATABASE", "п»їDATABASE"},
                     FileTextCase{CodePage1251, "\xFF\xFE" + std::string("D\0", 2),
                                  "яю" + std::string("D\0", 2)}));
 

@@ -131,7 +131,7 @@ TEST_P(ChangeWhileLoadingTest, GivesTheOpenFailure) {
   if (!BytesReadSoFar()) GTEST_SKIP() << "/proc/self/io is not available";
   const TTempFolder folder;
   const std::string path = folder / "survey.idx";
-  constexpr off_t kSize = off_t{128} << 20;
+  constexpr off_t Size = off_t{128} << 20;
   const std::string expected =
       "Unable to open file \"" + path + "\": The file changed while it was read";
   bool reported = false;
@@ -139,13 +139,13 @@ TEST_P(ChangeWhileLoadingTest, GivesTheOpenFailure) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "DATABASE\n", 9), 9);
-    ASSERT_EQ(::ftruncate(fd, kSize), 0);
+    ASSERT_EQ(::ftruncate(fd, Size), 0);
     std::atomic<bool> loaded = false;
     const std::uint64_t start = *BytesReadSoFar();
     std::thread other([&] {
-      while (!loaded && *BytesReadSoFar() < start + kSize / 4) {
+      while (!loaded && *BytesReadSoFar() < start + Size / 4) {
       }
-      if (!loaded) GetParam().change(fd, kSize);
+      if (!loaded) GetParam().change(fd, Size);
     });
     std::string error = "no error";
     try {

@@ -10,7 +10,7 @@
 namespace trevalo {
 namespace {
 
-const std::string kLongPath = "/home/геодезист/" + std::string(150, 'd') + "/Съёмка/survey.idx";
+const std::string LongPath = "/home/геодезист/" + std::string(150, 'd') + "/Съёмка/survey.idx";
 
 struct ElisionCase {
   std::string text;
@@ -49,12 +49,12 @@ TEST_P(StatusLabelTest, LongPathLosesItsMiddleOnScreenOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     , StatusLabelTest,
-    testing::Values(ElisionCase{"Файл: " + kLongPath + "   (подготовлено строк данных: 10000)",
+    testing::Values(ElisionCase{"Файл: " + LongPath + "   (подготовлено строк данных: 10000)",
                                 "Файл: /home/", "survey.idx   (подготовлено строк данных: 10000)"},
-                    ElisionCase{"Файл: " + kLongPath + "   (данных нет)", "Файл: /home/",
+                    ElisionCase{"Файл: " + LongPath + "   (данных нет)", "Файл: /home/",
                                 "survey.idx   (данных нет)"},
                     // A folder named like the note: the note is the last one.
-                    ElisionCase{"Файл: /x   (y)/" + kLongPath + "   (данных нет)", "Файл: /x",
+                    ElisionCase{"Файл: /x   (y)/" + LongPath + "   (данных нет)", "Файл: /x",
                                 "survey.idx   (данных нет)"}));
 
 TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
@@ -67,7 +67,7 @@ TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
 
 TEST_F(StatusLabelTest, PathTooLongForAnyRoomKeepsTheNote) {
   label.resize(330, 22);
-  const std::string text = "Файл: " + kLongPath + "   (подготовлено строк данных: 10000)";
+  const std::string text = "Файл: " + LongPath + "   (подготовлено строк данных: 10000)";
   label.setText(ToQString(text));
   EXPECT_TRUE(Shown().ends_with("   (подготовлено строк данных: 10000)")) << Shown();
   EXPECT_TRUE(Shown().starts_with("Файл: ")) << Shown();

@@ -12,7 +12,7 @@
 namespace trevalo {
 namespace {
 
-const std::string kDataLabelEnd = "   (подготовлено строк данных: 1)";
+const std::string DataLabelEnd = "   (подготовлено строк данных: 1)";
 
 struct ButtonStates {
   bool saveTxt, saveCsv, next;
@@ -117,14 +117,14 @@ TEST_F(MainWindowTest, FocusGoesFromTheFileViewThroughThePanel) {
 TEST_F(MainWindowTest, OpenWithoutClassShowsGuardAndNoDialog) {
   SetClasses(false, false);
   Click("btnOpen");
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{ChooseClassMessage});
   EXPECT_TRUE(dialogs.openShown.empty());
 }
 
 TEST_F(MainWindowTest, FileWithDataIsShownCountedAndPreviewed) {
   const std::string path = LoadData();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(LabelText(), "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(LabelText(), "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(Buttons(), (ButtonStates{true, true, true}));
   ASSERT_EQ(MemoLines().rowCount(), 6);
   EXPECT_EQ(MemoLines().Line(3), "1, A1, 1000.5, 2000.25, 100.125, X, MEAS;");
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, FileWithDataIsShownCountedAndPreviewed) {
 TEST_F(MainWindowTest, EachBoxTicksItsOwnClass) {
   SetClasses(false, true);
   const std::string path = LoadData();
-  EXPECT_EQ(LabelText(), "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(LabelText(), "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(ToUtf8(PreviewMemo()->toPlainText()), "1\nF1 2500.000 1500.000 150.000");
 }
 
@@ -205,14 +205,14 @@ class DropTest : public MainWindowTest {
 TEST_F(DropTest, OneDroppedFileLoadsLikeTheOpenDialog) {
   const std::string path = CopyFixture("one_meas_one_fix.idx", "drop/survey.idx");
   EXPECT_TRUE(DropFiles({ToQString(path)}));
-  EXPECT_EQ(LabelText(), "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(LabelText(), "Файл: " + path + DataLabelEnd);
   EXPECT_TRUE(dialogs.openShown.empty());
 }
 
 TEST_F(DropTest, DroppedFileWithoutClassShowsGuard) {
   SetClasses(false, false);
   EXPECT_TRUE(DropFiles({ToQString(CopyFixture("one_meas_one_fix.idx", "survey.idx"))}));
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{ChooseClassMessage});
   EXPECT_EQ(LabelText(), "  Файл не выбран");
 }
 

@@ -20,7 +20,7 @@
 
 namespace trevalo {
 
-inline const std::string kChooseClassMessage =
+inline const std::string ChooseClassMessage =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
 

@@ -10,7 +10,7 @@
 namespace trevalo {
 namespace {
 
-const std::string kDataLabelEnd = "   (подготовлено строк данных: 1)";
+const std::string DataLabelEnd = "   (подготовлено строк данных: 1)";
 
 using WorkflowWindowTest = WorkflowTest;
 
@@ -59,8 +59,8 @@ TEST_F(WorkflowWindowTest, EveryGuardedActionRefusesWithoutAClassAndShowsNoDialo
   for (const GuardedAction& action : actions) {
     dialogs.messages.clear();
     action.run(form, other);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage}) << action.name;
-    EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd) << action.name;
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{ChooseClassMessage}) << action.name;
+    EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd) << action.name;
     EXPECT_EQ(form.FileName(), path) << action.name;
   }
   EXPECT_EQ(dialogs.openShown.size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(WorkflowWindowTest, FileWithDataIsShownCountedAndPreviewed) {
   const std::string path = LoadData();
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(form.FileName(), path);
-  EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
   ASSERT_EQ(view.FileLines().size(), 6u);
   EXPECT_EQ(view.FileLines()[3], "1, A1, 1000.5, 2000.25, 100.125, X, MEAS;");
@@ -117,7 +117,7 @@ TEST_F(WorkflowWindowTest, FailedOpenKeepsThePreviousFileCurrent) {
                                               missing + "\": "))
       << dialogs.messages[0];
   EXPECT_EQ(form.FileName(), path);
-  EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
   EXPECT_EQ(view.FileLines().size(), 6u);
   EXPECT_EQ(form.TxtLines().size(), 2u);
@@ -212,7 +212,7 @@ TEST_F(WorkflowWindowTest, NextWithoutClassResetsFirstThenShowsGuard) {
   LoadData();
   view.meas = false;
   form.btnNextClick();
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{kChooseClassMessage});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{ChooseClassMessage});
   EXPECT_EQ(dialogs.openShown.size(), 1u);
   EXPECT_EQ(form.FileName(), "");
   EXPECT_EQ(view.labelText, "Файл не выбран");
@@ -231,7 +231,7 @@ TEST_F(WorkflowWindowTest, ChangedClassesDoNotRebuildTheLoadedLists) {
   view.meas = false;
   view.fix = true;
   EXPECT_EQ(form.TxtLines(), (std::vector<std::string>{"1", "A1 2000.250 1000.500 100.125"}));
-  EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
   dialogs.saveAnswers.push_back(Temp("out.txt"));
   form.btnSaveTxtClick();
   EXPECT_EQ(testing_support::ReadBytes(Temp("out.txt")),
@@ -251,7 +251,7 @@ TEST_F(WorkflowWindowTest, ClassesAreReadWhenTheFileIsLoaded) {
 TEST_F(WorkflowWindowTest, DroppedFileLoadsLikeTheOpenDialog) {
   const std::string path = CopyFixture("one_meas_one_fix.idx", "drop/survey.idx");
   form.OpenFile(path);
-  EXPECT_EQ(view.labelText, "Файл: " + path + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(view.previewShows, 1);
   EXPECT_EQ(form.OpenDialogSettings().initialDir, Temp("drop"));
   EXPECT_TRUE(dialogs.openShown.empty());
@@ -277,7 +277,7 @@ TEST_F(WorkflowWindowTest, ErrorOfTheFileViewIsShownAndTheWindowKeepsItsState) {
   EXPECT_TRUE(dialogs.messages.empty());
   // The new file is current, but the label, the buttons and the preview are the first file's.
   EXPECT_EQ(form.FileName(), second);
-  EXPECT_EQ(view.labelText, "Файл: " + first + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + first + DataLabelEnd);
   EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
   EXPECT_EQ(view.previewShows, 1);
   EXPECT_FALSE(view.busy);
@@ -292,7 +292,7 @@ TEST_F(WorkflowWindowTest, ErrorAsTheParseStartsLeavesNoListOfTheLastFileToSave)
   EXPECT_TRUE(form.TxtLines().empty());
   EXPECT_TRUE(form.CsvLines().empty());
   EXPECT_EQ(form.Report(), "");
-  EXPECT_EQ(view.labelText, "Файл: " + first + kDataLabelEnd);
+  EXPECT_EQ(view.labelText, "Файл: " + first + DataLabelEnd);
   EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
   EXPECT_FALSE(view.busy);
 

@@ -38,27 +38,27 @@ struct TControlDesign {
 };
 
 // The window class of Panel1 (registered by the view).
-inline constexpr wchar_t kPanelClass[] = L"TrevaloPanel";
+inline constexpr wchar_t PanelClass[] = L"TrevaloPanel";
 
 // The parts in creation order, which is also the keyboard focus order of those that take focus:
 // Memo1, then in the panel btnOpen, btnSaveTxt, btnSaveCsv, btnNext, btnAbout, chkExportMEAS,
 // chkExportFIX.
 std::span<const TControlDesign> MainWindowDesign();
 
-inline constexpr int kDesignDpi = 96;
-inline constexpr int kDesignLeft = 444;  // the frame's place on the screen
-inline constexpr int kDesignTop = 182;
-inline constexpr int kDesignClientWidth = 967;
-inline constexpr int kDesignClientHeight = 628;
-inline constexpr int kPreviewClientWidth = 720;
-inline constexpr int kPreviewClientHeight = 480;
-inline constexpr char kDesignTitle[] = "Trevalo";
-inline constexpr wchar_t kMainClass[] = L"TrevaloForm1";
-inline constexpr wchar_t kPreviewClass[] = L"TrevaloPreview";
+inline constexpr int DesignDpi = 96;
+inline constexpr int DesignLeft = 444;  // the frame's place on the screen
+inline constexpr int DesignTop = 182;
+inline constexpr int DesignClientWidth = 967;
+inline constexpr int DesignClientHeight = 628;
+inline constexpr int PreviewClientWidth = 720;
+inline constexpr int PreviewClientHeight = 480;
+inline constexpr char DesignTitle[] = "Trevalo";
+inline constexpr wchar_t MainClass[] = L"TrevaloForm1";
+inline constexpr wchar_t PreviewClass[] = L"TrevaloPreview";
 
 // A design size in pixels at `dpi`.
 inline int Scale(int designPixels, UINT dpi) {
-  return MulDiv(designPixels, dpi, kDesignDpi);
+  return MulDiv(designPixels, dpi, DesignDpi);
 }
 
 }  // namespace trevalo::win

@@ -11,7 +11,7 @@ namespace trevalo::win {
 namespace {
 
 // The longest path the dialogs return (the extended length limit).
-constexpr DWORD kPathBufferLength = 32768;
+constexpr DWORD PathBufferLength = 32768;
 
 // While a dialog owned by the main window is open, the other top-level windows of the program
 // (the preview) take no input either; the dialog itself disables its owner.
@@ -69,7 +69,7 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
   const std::wstring initialDir = WideFromUtf8(settings.initialDir);
   const std::wstring defaultExt = WideFromUtf8(settings.defaultExt);
   std::wstring proposed = WideFromUtf8(settings.fileName);
-  std::vector<wchar_t> path(kPathBufferLength, L'\0');
+  std::vector<wchar_t> path(PathBufferLength, L'\0');
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -77,7 +77,7 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
   dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = static_cast<DWORD>(settings.filterIndex);
   dialog.lpstrFile = path.data();
-  dialog.nMaxFile = kPathBufferLength;
+  dialog.nMaxFile = PathBufferLength;
   dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
@@ -85,7 +85,7 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
 
   TModalScope modal(owner_);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    proposed.copy(path.data(), std::min<std::size_t>(proposed.size(), kPathBufferLength - 1));
+    proposed.copy(path.data(), std::min<std::size_t>(proposed.size(), PathBufferLength - 1));
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     if (chosen) return Utf8FromWide(path.data());
     // A proposed name the dialog refuses (a character a file name cannot hold) keeps the dialog
@@ -99,12 +99,12 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
 
 void TWin32Dialogs::ShowMessage(const std::string& text) {
   TModalScope modal(owner_);
-  MessageBoxW(owner_, WideFromUtf8(text).c_str(), kMessageTitle, MB_OK);
+  MessageBoxW(owner_, WideFromUtf8(text).c_str(), MessageTitle, MB_OK);
 }
 
 void TWin32Dialogs::ShowError(const std::string& text) {
   TModalScope modal(owner_);
-  MessageBoxW(owner_, WideFromUtf8(text).c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
+  MessageBoxW(owner_, WideFromUtf8(text).c_str(), MessageTitle, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace trevalo::win

@@ -9,7 +9,7 @@
 namespace trevalo::win {
 
 // The title of every message box.
-inline constexpr wchar_t kMessageTitle[] = L"Trevalo";
+inline constexpr wchar_t MessageTitle[] = L"Trevalo";
 
 class TWin32Dialogs final : public TDialogs {
  public:

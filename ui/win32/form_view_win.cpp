@@ -17,12 +17,12 @@ namespace trevalo::win {
 
 namespace {
 
-constexpr DWORD kMainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr DWORD kPreviewStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr DWORD kPreviewTextStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE |
-                                    ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL;
+constexpr DWORD MainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD PreviewStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD PreviewTextStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE |
+                                   ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL;
 // The icon of trevalo.exe's resources; programs without it (the tests) get the system's.
-constexpr int kIconResource = 1;
+constexpr int IconResource = 1;
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -34,7 +34,7 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = Instance();
-  windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(kIconResource));
+  windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(IconResource));
   if (!windowClass.hIcon) windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -103,14 +103,13 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 TWin32FormView::TWin32FormView(TDialogs& errors, bool endsProgram)
     : errors_(errors), endsProgram_(endsProgram) {
-  RegisterWindowClass(kMainClass, &TWin32FormView::MainProc);
-  RegisterWindowClass(kPanelClass, &TWin32FormView::PanelProc);
-  RegisterWindowClass(kPreviewClass, &TWin32FormView::PreviewProc);
+  RegisterWindowClass(MainClass, &TWin32FormView::MainProc);
+  RegisterWindowClass(PanelClass, &TWin32FormView::PanelProc);
+  RegisterWindowClass(PreviewClass, &TWin32FormView::PreviewProc);
   // Made at the designed place first, so that its DPI is that of the monitor there.
-  const RECT place{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth,
-                   kDesignTop + kDesignClientHeight};
-  CreateOrThrow(0, kMainClass, WideFromUtf8(kDesignTitle), kMainStyle, place, nullptr, nullptr,
-                this);
+  const RECT place{DesignLeft, DesignTop, DesignLeft + DesignClientWidth,
+                   DesignTop + DesignClientHeight};
+  CreateOrThrow(0, MainClass, WideFromUtf8(DesignTitle), MainStyle, place, nullptr, nullptr, this);
   try {
     dpi_ = WindowDpi(window_);
     MakeFonts();
@@ -194,9 +193,9 @@ void TWin32FormView::MakeFonts() {
 }
 
 void TWin32FormView::PlaceInWorkArea() {
-  const RECT client{0, 0, Scale(kDesignClientWidth, dpi_), Scale(kDesignClientHeight, dpi_)};
-  const RECT frame = FrameAroundClient(client, kMainStyle, 0, dpi_);
-  const RECT place = PlaceInside(kDesignLeft, kDesignTop, frame.right - frame.left,
+  const RECT client{0, 0, Scale(DesignClientWidth, dpi_), Scale(DesignClientHeight, dpi_)};
+  const RECT frame = FrameAroundClient(client, MainStyle, 0, dpi_);
+  const RECT place = PlaceInside(DesignLeft, DesignTop, frame.right - frame.left,
                                  frame.bottom - frame.top, WorkAreaOf(window_));
   SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -527,16 +526,16 @@ void TWin32FormView::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
 }
 
 void TWin32FormView::MakePreview() {
-  const RECT client{0, 0, Scale(kPreviewClientWidth, dpi_), Scale(kPreviewClientHeight, dpi_)};
-  const RECT frame = FrameAroundClient(client, kPreviewStyle, 0, dpi_);
+  const RECT client{0, 0, Scale(PreviewClientWidth, dpi_), Scale(PreviewClientHeight, dpi_)};
+  const RECT frame = FrameAroundClient(client, PreviewStyle, 0, dpi_);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const RECT area = WorkAreaOf(window_);
   const RECT place =
       PlaceInside(area.left + (area.right - area.left - width) / 2,
                   area.top + (area.bottom - area.top - height) / 2, width, height, area);
-  CreateOrThrow(0, kPreviewClass, L"", kPreviewStyle, place, window_, nullptr, this);
-  previewText_ = CreateOrThrow(WS_EX_CLIENTEDGE, L"EDIT", L"", kPreviewTextStyle, {}, preview_,
+  CreateOrThrow(0, PreviewClass, L"", PreviewStyle, place, window_, nullptr, this);
+  previewText_ = CreateOrThrow(WS_EX_CLIENTEDGE, L"EDIT", L"", PreviewTextStyle, {}, preview_,
                                nullptr, nullptr);
   SetFont(previewText_, fixedFont_);
   SendMessageW(previewText_, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's

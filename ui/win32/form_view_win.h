@@ -90,7 +90,7 @@ class TWin32FormView final : public TFormView {
   std::size_t previewLines_ = 0;   // of the preview's text
   std::size_t previewWidest_ = 0;  // characters in its longest line
   HWND lastFocus_ = nullptr;
-  UINT dpi_ = kDesignDpi;
+  UINT dpi_ = DesignDpi;
   HFONT uiFont_ = nullptr;
   HFONT labelFont_ = nullptr;
   HFONT fixedFont_ = nullptr;

@@ -6,7 +6,7 @@ namespace trevalo::win {
 
 namespace {
 
-constexpr std::size_t kTabColumns = 8;
+constexpr std::size_t TabColumns = 8;
 
 bool IsContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -15,8 +15,8 @@ bool IsContinuationByte(char byte) {
 }  // namespace
 
 std::wstring ShownLine(std::string_view line) {
-  if (line.size() > kMaxShownBytes) {
-    std::size_t cut = kMaxShownBytes;
+  if (line.size() > MaxShownBytes) {
+    std::size_t cut = MaxShownBytes;
     while (cut > 0 && IsContinuationByte(line[cut]))
       --cut;
     line = line.substr(0, cut);
@@ -26,7 +26,7 @@ std::wstring ShownLine(std::string_view line) {
   shown.reserve(wide.size());
   for (wchar_t character : wide) {
     if (character == L'\t') {
-      shown.append(kTabColumns - shown.size() % kTabColumns, L' ');
+      shown.append(TabColumns - shown.size() % TabColumns, L' ');
     } else {
       shown.push_back(character == L'\0' ? L' ' : character);
     }

@@ -9,9 +9,9 @@
 namespace trevalo::win {
 
 // The most bytes of a line that the file view draws.
-inline constexpr std::size_t kMaxShownBytes = 4096;
+inline constexpr std::size_t MaxShownBytes = 4096;
 
-// The line's first kMaxShownBytes bytes (cut before a character that would not fit) in UTF-16,
+// The line's first MaxShownBytes bytes (cut before a character that would not fit) in UTF-16,
 // with each tab expanded to spaces up to the next multiple of 8 columns, since a list view draws
 // no tab, and NUL drawn as a space, since it would end the text.
 std::wstring ShownLine(std::string_view line);

@@ -19,8 +19,8 @@
 namespace trevalo::win {
 namespace {
 
-constexpr int kMessageText = 0xFFFF;  // a message box's text
-constexpr int kFilterBox = 1136;      // a file dialog's filter list
+constexpr int MessageText = 0xFFFF;  // a message box's text
+constexpr int FilterBox = 1136;      // a file dialog's filter list
 
 std::string Text(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -96,7 +96,7 @@ TEST_F(DialogsWinTest, MessagesAreTitledTrevaloAndOnlyErrorsCarryAnIcon) {
     TSeen seen;
     AnswerDialog(view.Window(), show, [&](HWND box) {
       seen.title = Text(box);
-      seen.text = Text(GetDlgItem(box, kMessageText));
+      seen.text = Text(GetDlgItem(box, MessageText));
       seen.icon = HasIcon(box);
       PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     });
@@ -138,7 +138,7 @@ TEST_F(DialogsWinTest, TheOpenDialogOffersTheFiltersAndCancelChangesNothing) {
   AnswerDialog(
       view.Window(), [&] { SendMessageW(view.Control(idBtnOpen), BM_CLICK, 0, 0); },
       [&](HWND dialog) {
-        const HWND box = GetDlgItem(dialog, kFilterBox);
+        const HWND box = GetDlgItem(dialog, FilterBox);
         for (LRESULT i = 0; i < SendMessageW(box, CB_GETCOUNT, 0, 0); ++i) {
           wchar_t item[128] = {};
           SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));

@@ -28,11 +28,11 @@ TEST(ShownLineTest, ExpandsTabsToColumnsOfEightAndDrawsNulAsSpace) {
 }
 
 TEST(ShownLineTest, DrawsAtMostTheFirstBytesCutBeforeAWholeCharacter) {
-  const std::string ascii(kMaxShownBytes + 10, 'x');
-  EXPECT_EQ(ShownLine(ascii).size(), kMaxShownBytes);
+  const std::string ascii(MaxShownBytes + 10, 'x');
+  EXPECT_EQ(ShownLine(ascii).size(), MaxShownBytes);
   // "ж" is two bytes: with one byte of room left, it is left out whole.
-  const std::string cyrillic = std::string(kMaxShownBytes - 1, 'x') + "жж";
-  EXPECT_EQ(Utf8FromWide(ShownLine(cyrillic)), std::string(kMaxShownBytes - 1, 'x'));
+  const std::string cyrillic = std::string(MaxShownBytes - 1, 'x') + "жж";
+  EXPECT_EQ(Utf8FromWide(ShownLine(cyrillic)), std::string(MaxShownBytes - 1, 'x'));
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ namespace {
 using trevalo::win::Utf8FromWide;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kTimeOut = std::chrono::seconds(120);
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kFileNameBox = 1148;    // the common file dialog's file-name box
-constexpr int kMessageText = 0xFFFF;  // the static text of a message box
+constexpr auto TimeOut = std::chrono::seconds(120);
+constexpr auto PollInterval = std::chrono::milliseconds(20);
+constexpr int FileNameBox = 1148;    // the common file dialog's file-name box
+constexpr int MessageText = 0xFFFF;  // the static text of a message box
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what);
@@ -58,10 +58,10 @@ void Print(const std::string& text) {
 
 // Polls `found` until it gives a window; fails with `what` after the time-out.
 HWND WaitFor(const std::function<HWND()>& found, const std::string& what) {
-  const auto end = Clock::now() + kTimeOut;
+  const auto end = Clock::now() + TimeOut;
   while (Clock::now() < end) {
     if (HWND window = found()) return window;
-    std::this_thread::sleep_for(kPollInterval);
+    std::this_thread::sleep_for(PollInterval);
   }
   Fail("timed out waiting for " + what);
 }
@@ -157,7 +157,7 @@ void PressOk(HWND dialog) {
 // Puts the path into the file dialog of `owner` and presses OK; the dialog is left closing.
 HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
   HWND dialog = WaitFor([&] { return OwnedDialog(owner); }, "the file dialog");
-  HWND nameBox = Descendant(dialog, kFileNameBox, L"Edit");
+  HWND nameBox = Descendant(dialog, FileNameBox, L"Edit");
   // The dialog fills its boxes after it appears: set the name until it holds.
   WaitFor(
       [&] {
@@ -198,7 +198,7 @@ int Run(int count, wchar_t** arguments) {
   } else if (step == L"message") {
     HWND owner = Window(title);
     HWND box = WaitFor([&] { return OwnedDialog(owner); }, "a message box");
-    Print(Utf8FromWide(TextOf(Descendant(box, kMessageText))));
+    Print(Utf8FromWide(TextOf(Descendant(box, MessageText))));
     PressOk(box);
     WaitClosed(box);
   } else if (step == L"dump-dialog") {

@@ -18,7 +18,7 @@
 namespace trevalo::win {
 
 // Three MEAS points, a FIX point, and a tab inside a line.
-constexpr char kSurvey[] =
+constexpr char Survey[] =
     "DATABASE\r\n"
     "POINTS(PointID, East, North, Elevation, CLASS)\r\n"
     "\"P1\",\t700.5,\t300.125,\t12.25,\tMEAS;\r\n"
@@ -26,7 +26,7 @@ constexpr char kSurvey[] =
     "\"F1\", 702.5, 302.125, 14.25, FIX;\r\n"
     "\"P3\", 703.5, 303.125, 15.25, MEAS;\r\n"
     "END DATABASE\r\n";
-constexpr int kSurveyLines = 7;
+constexpr int SurveyLines = 7;
 
 inline std::string Text(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -58,7 +58,7 @@ class WindowWinTest : public testing::Test {
 
   std::string WriteSurvey(const std::string& name) {
     const std::string path = temp / name;
-    testing_support::WriteBytes(path, kSurvey);
+    testing_support::WriteBytes(path, Survey);
     return path;
   }
   std::string OpenSurvey(const std::string& name = "съёмка.idx") {

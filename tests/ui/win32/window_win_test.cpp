@@ -80,7 +80,7 @@ TEST_F(WindowWinTest, OpenShowsTheLinesTheStateAndThePreview) {
   const std::string path = OpenSurvey();
 
   const HWND memo = Part(idMemo1);
-  EXPECT_EQ(ListView_GetItemCount(memo), kSurveyLines);
+  EXPECT_EQ(ListView_GetItemCount(memo), SurveyLines);
   EXPECT_EQ(ItemText(memo, 0), "DATABASE");
   // A list view draws no tab: the view expands it; the line itself keeps it.
   EXPECT_EQ(ItemText(memo, 2), "\"P1\",   700.5,  300.125,        12.25,  MEAS;");
@@ -205,7 +205,7 @@ TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralAreNot) {
 
   SendMessageW(view.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({first})), 0);
   EXPECT_EQ(form.FileName(), first);
-  EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), kSurveyLines);
+  EXPECT_EQ(ListView_GetItemCount(Part(idMemo1)), SurveyLines);
   EXPECT_TRUE(dialogs.openShown.empty());
 }
 
