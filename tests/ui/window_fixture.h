@@ -13,16 +13,13 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/workflow/scripted_dialogs.h"
+#include "tests/workflow/window_messages.h"
 #include "ui/Unit1.h"
 #include "ui/file_view.h"
 #include "ui/qt_text.h"
 #include "workflow/form1.h"
 
 namespace trevalo {
-
-inline const std::string ChooseClassMessage =
-    "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
-    "Если ничего экспортировать не требуется, просто завершите сеанс.";
 
 class WindowTest : public testing::Test {
  protected:

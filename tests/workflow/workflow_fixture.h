@@ -9,13 +9,10 @@
 #include "tests/support/file_bytes.h"
 #include "tests/workflow/recording_view.h"
 #include "tests/workflow/scripted_dialogs.h"
+#include "tests/workflow/window_messages.h"
 #include "workflow/form1.h"
 
 namespace trevalo {
-
-inline const std::string ChooseClassMessage =
-    "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
-    "Если ничего экспортировать не требуется, просто завершите сеанс.";
 
 class WorkflowTest : public testing::Test {
  protected:
