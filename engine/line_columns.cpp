@@ -1,0 +1,94 @@
+#include "engine/line_columns.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/utf8.h"
+
+namespace trevalo {
+
+namespace {
+
+constexpr std::uint64_t EveryByte(unsigned char byte) {
+  return 0x0101010101010101ULL * byte;
+}
+
+// True when the eight bytes at `bytes` are ASCII and none is a tab, so each takes one column.
+// Lines of a table are mostly such runs; a long line is measured eight bytes at a time.
+bool PlainEight(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t tabs = word ^ EveryByte('\t');
+  const bool anyTab = ((tabs - EveryByte(0x01)) & ~tabs & EveryByte(0x80)) != 0;
+  return (word & EveryByte(0x80)) == 0 && !anyTab;
+}
+
+struct TStep {
+  std::size_t bytes;
+  std::size_t columns;
+};
+
+// The character that begins at `place`, which is not the line's end.
+TStep StepAt(std::string_view line, TLinePlace place) {
+  const char c = line[place.byte];
+  if (c == '\t') return {1, TabColumns - place.column % TabColumns};
+  if (static_cast<unsigned char>(c) < 0x80) return {1, 1};
+  return {DecodeUtf8Char(line.substr(place.byte)).length, 1};
+}
+
+}  // namespace
+
+std::size_t LineColumns(std::string_view line) {
+  return PlaceOfColumn(line, std::numeric_limits<std::size_t>::max()).column;
+}
+
+TLinePlace PlaceOfColumn(std::string_view line, std::size_t column, TLinePlace from) {
+  TLinePlace place = from;
+  if (place.column > column) return place;
+  while (place.byte < line.size()) {
+    if (line.size() - place.byte >= 8 && column - place.column >= 8 &&
+        PlainEight(line.data() + place.byte)) {
+      place.byte += 8;
+      place.column += 8;
+      continue;
+    }
+    const TStep step = StepAt(line, place);
+    if (place.column + step.columns > column) break;
+    place.byte += step.bytes;
+    place.column += step.columns;
+  }
+  return place;
+}
+
+TLinePlace NextPlace(std::string_view line, TLinePlace place) {
+  if (place.byte >= line.size()) return place;
+  const TStep step = StepAt(line, place);
+  return {place.byte + step.bytes, place.column + step.columns};
+}
+
+std::string ShownColumns(std::string_view line, std::size_t first, std::size_t last,
+                         TLinePlace from) {
+  std::string shown;
+  TLinePlace place = PlaceOfColumn(line, first, from);
+  while (place.byte < line.size() && place.column < last) {
+    const TLinePlace next = NextPlace(line, place);
+    const char c = line[place.byte];
+    if (c == '\t') {
+      const std::size_t begin = std::max(place.column, first);
+      const std::size_t end = std::min(next.column, last);
+      shown.append(end - begin, ' ');
+    } else if (c == '\0') {
+      shown += ' ';
+    } else if (!DecodeUtf8Char(line.substr(place.byte)).valid) {
+      shown += "\xEF\xBF\xBD";
+    } else {
+      shown.append(line.substr(place.byte, next.byte - place.byte));
+    }
+    place = next;
+  }
+  return shown;
+}
+
+}  // namespace trevalo
