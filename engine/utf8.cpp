@@ -58,6 +58,20 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::size_t Utf8CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count)
+    pos += DecodeUtf8Char(text.substr(pos)).length;
+  return count;
+}
+
+std::size_t Utf8CharactersLength(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken)
+    pos += DecodeUtf8Char(text.substr(pos)).length;
+  return pos;
+}
+
 std::size_t Utf8CutPoint(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
   std::size_t start = limit;

@@ -28,6 +28,14 @@ TUtf8Char DecodeUtf8Char(std::string_view text);
 // True when the whole text is valid UTF-8 in the sense of DecodeUtf8Char; the empty text is.
 bool IsValidUtf8(std::string_view text);
 
+// The number of characters of `text`: a character is what DecodeUtf8Char covers, one valid
+// sequence or one byte that belongs to none.
+std::size_t Utf8CharacterCount(std::string_view text);
+
+// The bytes of the first `count` characters of `text`, characters counted as Utf8CharacterCount
+// counts them; the whole text when it has no more than `count` characters.
+std::size_t Utf8CharactersLength(std::string_view text, std::size_t count);
+
 // The length of the longest head of `text` of at most `limit` bytes that does not end inside a
 // character: `limit` (or the whole text when it is shorter), less the bytes of a character
 // that starts before the cut and would end after it. Only the three bytes before the cut are

@@ -94,5 +94,38 @@ TEST(Utf8CutPointTest, NeverSplitsACharacterNorShrinksAStrayRun) {
     EXPECT_EQ(Utf8CutPoint(c.text, c.limit), c.cut) << c.limit;
 }
 
+// A character is a valid sequence or one byte of none, so a truncated lead counts as one and the
+// bytes after it count on their own.
+TEST(Utf8CharactersTest, CountAndHeadAgreeOnWhatACharacterIs) {
+  struct Case {
+    std::string text;
+    std::size_t characters;
+    std::size_t headOfThree;  // bytes of the first three characters
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      {"P12", 3, 3},
+      {"\xD0\x9F\xD0\x97"
+       "1",
+       3, 5},  // ПЗ1
+      {"\xE2\x84\x96"
+       "12",
+       3, 5},  // №12
+      {"\xF0\x9F\x98\x80"
+       "ab",
+       3, 6},                            // a four-byte character
+      {std::string(10, '\x80'), 10, 3},  // stray continuation bytes, one each
+      {"\xD0\x41\xD0\xB1", 3, 4},        // a lead byte without its continuation
+      {"\xE2\x80"
+       "a",
+       3, 3},  // a truncated three-byte lead
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8CharacterCount(c.text), c.characters) << c.text;
+    EXPECT_EQ(Utf8CharactersLength(c.text, 3), c.headOfThree) << c.text;
+    EXPECT_EQ(Utf8CharactersLength(c.text, c.characters), c.text.size()) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace trevalo
