@@ -205,7 +205,8 @@ TRowsResult ConvertRows(const TLineList& lines, std::size_t first, std::size_t l
       if (stop) stop->LowerTo(i);
       break;
     }
-    const std::string_view id = point->id.substr(0, PointIdBytes);
+    const std::string_view id =
+        point->id.substr(0, Utf8CharactersLength(point->id, PointIdCharacters));
     result.txtLines.push_back(DataLine(id, ' ', '.', *point));
     result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
   }

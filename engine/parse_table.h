@@ -51,7 +51,7 @@ struct TParseResult {
 //    counts in `viewed` and nowhere else, makes no line, and adds RowCapMessage() to the
 //    messages. So exactly MaxDataRows acceptable rows give no message.
 // 5. An acceptable row makes one data line in each list, in the order of the rows. The point ID
-//    is the POINTID field's first PointIdBytes bytes, cut there even inside a character: TXT
+//    is the POINTID field's first PointIdCharacters characters (Utf8CharactersLength): TXT
 //    "ID north east height" with '.', CSV "ID;north;east;height" with the regional decimal
 //    separator, each coordinate through FormatCoord3. Nothing is quoted or escaped.
 // Line 0 of both lists is then the number of data lines in decimal (AppendDecimal), and the

@@ -1,5 +1,5 @@
 // What goes into the point lists, for the parse that fills them and the writer that lays them
-// out: which point classes, how many data lines, how many bytes of a point ID.
+// out: which point classes, how many data lines, how wide a point ID.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +15,11 @@ struct TClassSelection {
 // The largest number of data lines one parse produces.
 inline constexpr int MaxDataRows = 10000;
 
-// A point ID keeps at most this many bytes in the lists, and the TXT file pads a shorter one
-// with spaces in front to this width.
-inline constexpr std::size_t PointIdBytes = 8;
+// A point ID keeps at most this many characters in the lists, and the TXT file pads a shorter
+// one with spaces in front to this width. Characters, not bytes: written in Windows-1251 each is
+// one byte, so the TXT file's ID column is this many bytes wide, and a Cyrillic ID keeps as many
+// letters as a Latin one. A character is one valid UTF-8 sequence or one byte that belongs to
+// none (engine/utf8.h).
+inline constexpr std::size_t PointIdCharacters = 8;
 
 }  // namespace trevalo

@@ -1,10 +1,10 @@
 #include "export/output_files.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/path_pieces.h"
 #include "engine/point_list_rules.h"
+#include "engine/utf8.h"
 #include "platform/file_io.h"
 
 namespace trevalo {
@@ -19,9 +19,9 @@ void AppendFileLine(std::string& out, std::string_view line, TCodePage codePage)
 }  // namespace
 
 std::string RightAlignFirstWord(std::string_view line) {
-  const std::size_t wordLength = std::min(line.find(' '), line.size());
+  const std::size_t wordLength = Utf8CharacterCount(line.substr(0, line.find(' ')));
   std::string aligned;
-  if (wordLength < PointIdBytes) aligned.assign(PointIdBytes - wordLength, ' ');
+  if (wordLength < PointIdCharacters) aligned.assign(PointIdCharacters - wordLength, ' ');
   aligned += line;
   return aligned;
 }

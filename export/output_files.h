@@ -10,7 +10,8 @@
 namespace trevalo {
 
 // The line with its first word (the bytes before the first space, or the whole line) padded
-// with spaces in front to PointIdBytes (8) bytes; nothing is cut. Widths count UTF-8 bytes.
+// with spaces in front to PointIdCharacters (8) characters; nothing is cut. Widths count
+// characters as Utf8CharacterCount does, so under Windows-1251 the field is 8 bytes of the file.
 std::string RightAlignFirstWord(std::string_view line);
 
 // The TXT file: line 0 unchanged, every later line through RightAlignFirstWord, each converted

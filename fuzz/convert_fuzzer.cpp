@@ -13,6 +13,7 @@
 
 #include "engine/loaded_lines.h"
 #include "engine/parse_table.h"
+#include "engine/utf8.h"
 #include "export/output_files.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/codepage.h"
@@ -82,7 +83,8 @@ void CheckDataLines(const trevalo::TParseResult& result, char decimalSeparator) 
   for (std::size_t i = 1; i < result.txtLines.size(); ++i) {
     const auto [txtId, txtCoords] = DataLine(result.txtLines[i], ' ');
     const auto [csvId, csvCoords] = DataLine(result.csvLines[i], ';');
-    Require(!txtId.empty() && txtId.size() <= 8, "a point ID has 1 to 8 bytes");
+    Require(!txtId.empty() && trevalo::Utf8CharacterCount(txtId) <= 8,
+            "a point ID has 1 to 8 characters");
     Require(txtId == csvId, "the TXT and CSV lines carry the same point ID");
     for (int k = 0; k < 3; ++k) {
       Require(IsCoordinate(txtCoords[k], '.'), "a TXT coordinate has three decimals after '.'");
@@ -121,6 +123,21 @@ void CheckFileLines(std::string_view file, std::size_t lineCount) {
   Require(lines.size() == lineCount, "a file has one line for each line of its list");
   for (const std::string_view line : lines) {
     Require(line.find_first_of("\r\n") == std::string_view::npos, "no lone CR or LF in a file");
+  }
+}
+
+// The TXT file's ID column: the first word of every data line ends at its 8th character, which
+// under Windows-1251 is its 8th byte, whatever the letters of the ID.
+void CheckIdColumn(std::string_view file, trevalo::TCodePage codePage) {
+  if (file.empty()) return;
+  const std::vector<std::string_view> lines = SplitAt(file.substr(0, file.size() - 2), "\r\n");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const std::size_t end = codePage == trevalo::CodePage1251
+                                ? trevalo::PointIdCharacters
+                                : trevalo::Utf8CharactersLength(line, trevalo::PointIdCharacters);
+    Require(end < line.size() && line[end] == ' ' && line[end - 1] != ' ',
+            "a TXT data line's point ID ends in the ID column");
   }
 }
 
@@ -164,6 +181,7 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
     Require(result.txtLines.empty(), "only an empty TXT list has no file");
   }
   CheckFileLines(txtFile, result.txtLines.size());
+  CheckIdColumn(txtFile, codePage);
   CheckFileLines(trevalo::CsvFileBytes(result.csvLines, codePage), result.csvLines.size());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/parse_table.h"
+#include "platform/codepage.h"
 #include "platform/load_file.h"
 #include "tests/cli/converter_process.h"
 
@@ -32,15 +33,16 @@ std::string Fixture(const char* name) {
   return Utf8Of(fs::path(TREVALO_FIXTURES) / name);
 }
 
-// Р = D0 and п = EF in Windows-1251; D0 A0 and D0 BF in UTF-8, where "Рп1" is 5 bytes.
+// Р = D0 and п = EF in Windows-1251; D0 A0 and D0 BF in UTF-8. "Рп1" is 3 characters under
+// either code page, so it gets 5 spaces in front.
 const char Txt1251[] =
-    "2\r\n   \xD0\xEF"
+    "2\r\n     \xD0\xEF"
     "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
 const char Csv1251[] =
     "2\r\n\xD0\xEF"
     "1;2000,250;1000,500;100,125\r\nF1;2500,000;1500,000;150,000\r\n";
 const char TxtUtf8[] =
-    "2\r\n   \xD0\xA0\xD0\xBF"
+    "2\r\n     \xD0\xA0\xD0\xBF"
     "1 2000.250 1000.500 100.125\r\n      F1 2500.000 1500.000 150.000\r\n";
 const char CsvUtf8[] =
     "2\r\n\xD0\xA0\xD0\xBF"
@@ -143,10 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BytesCase{"1251", "cyrillic_point_id_cp1251.idx", Txt1251, Csv1251},
                     BytesCase{"65001", "cyrillic_point_id_utf8.idx", TxtUtf8, CsvUtf8}));
 
+// A Cyrillic ID keeps 8 letters, so «Реп.12» and «Реп.13» stay two points, and in Windows-1251
+// it fills the same 8-byte column as a Latin one.
+TEST_F(ConverterProgramTest, CyrillicIdsKeepEightLettersInTheEightByteColumn) {
+  const TProgramRun run =
+      Run({"--codepage=1251", Fixture("cyrillic_ids_cut_and_aligned_cp1251.idx")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, Utf8ToAnsi("6\r\n"
+                                "  Реп.12 200.250 100.500 10.000\r\n"
+                                "  Реп.13 201.250 101.500 11.000\r\n"
+                                "     ПЗ1 202.000 102.000 12.000\r\n"
+                                "Точка123 203.000 103.000 13.000\r\n"
+                                "  угол№7 204.000 104.000 14.000\r\n"
+                                "      P1 205.000 105.000 15.000\r\n",
+                                CodePage1251));
+}
+
 TEST_F(ConverterProgramTest, ClassesChooseTheRows) {
   const std::string input = Fixture("cyrillic_point_id_utf8.idx");
   EXPECT_EQ(Run({"--codepage=65001", input}).out,
-            "1\r\n   \xD0\xA0\xD0\xBF"
+            "1\r\n     \xD0\xA0\xD0\xBF"
             "1 2000.250 1000.500 100.125\r\n");
   EXPECT_EQ(Run({"--codepage=65001", "--classes", "fix", input}).out,
             "1\r\n      F1 2500.000 1500.000 150.000\r\n");

@@ -340,9 +340,9 @@ struct PointIdCase {
 
 class PointIdTest : public testing::TestWithParam<PointIdCase> {};
 
-// The cut counts bytes, also inside a character; the code page writer turns the broken
-// character into '?'.
-TEST_P(PointIdTest, KeepsItsFirstEightBytes) {
+// The cut counts characters, so a Cyrillic ID keeps as much as a Latin one and no character is
+// split; a byte that belongs to no character counts as one.
+TEST_P(PointIdTest, KeepsItsFirstEightCharacters) {
   const TParseResult result =
       Parse({"DATABASE", NameRow, GetParam().id + ",1,2,3,MEAS"}, MeasOnly, {});
   ASSERT_EQ(result.txtLines.size(), 2u);
@@ -350,15 +350,17 @@ TEST_P(PointIdTest, KeepsItsFirstEightBytes) {
   EXPECT_EQ(result.csvLines[1], GetParam().kept + ";2.000;1.000;3.000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, PointIdTest,
-                         testing::Values(PointIdCase{"ABCDEFGH", "ABCDEFGH"},
-                                         PointIdCase{"ABCDEFGHIJ", "ABCDEFGH"},
-                                         PointIdCase{"Реп 5", "Реп 5"},
-                                         PointIdCase{"Пункт12", "Пунк"},
-                                         PointIdCase{"AПункт", "AПун\xD0"},
-                                         PointIdCase{"ABCDEF\xE2\x82\xAC", "ABCDEF\xE2\x82"},
-                                         PointIdCase{"ABCDEFG\xF0\x9F\x93\x8D", "ABCDEFG\xF0"},
-                                         PointIdCase{"A; B 1", "A; B 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Ids, PointIdTest,
+    testing::Values(PointIdCase{"ABCDEFGH", "ABCDEFGH"}, PointIdCase{"ABCDEFGHIJ", "ABCDEFGH"},
+                    PointIdCase{"Реп 5", "Реп 5"}, PointIdCase{"Реп.12", "Реп.12"},
+                    PointIdCase{"Точка12345", "Точка123"}, PointIdCase{"AТочка", "AТочка"},
+                    PointIdCase{"№12345678", "№1234567"}, PointIdCase{"ПунктАБВГ", "ПунктАБВ"},
+                    PointIdCase{"ABCDEF\xE2\x82\xAC", "ABCDEF\xE2\x82\xAC"},
+                    PointIdCase{"ABCDEFG\xF0\x9F\x93\x8D", "ABCDEFG\xF0\x9F\x93\x8D"},
+                    PointIdCase{"ABCDEFGH\xE2\x82\xAC", "ABCDEFGH"},
+                    PointIdCase{std::string(10, '\x80'), std::string(8, '\x80')},
+                    PointIdCase{"A; B 1", "A; B 1"}));
 
 // Data rows P1 .. Pn with a MEAS class, after a minimal table start.
 Lines TableWithRows(int rows) {

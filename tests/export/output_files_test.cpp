@@ -20,35 +20,41 @@ struct TextCase {
 
 class RightAlignFirstWordTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(RightAlignFirstWordTest, PadsTheFirstWordToEightBytesAndCutsNothing) {
+TEST_P(RightAlignFirstWordTest, PadsTheFirstWordToEightCharactersAndCutsNothing) {
   EXPECT_EQ(RightAlignFirstWord(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RightAlignFirstWordTest,
-    testing::Values(TextCase{"P1 300.125 700.500 12.250", "      P1 300.125 700.500 12.250"},
-                    TextCase{"P12 1.000", "     P12 1.000"},
-                    TextCase{"ABCDEFGH 1.000", "ABCDEFGH 1.000"},
-                    TextCase{"ABCDEFGHI 1.000", "ABCDEFGHI 1.000"},
-                    TextCase{"A 1 2.000", "       A 1 2.000"},
-                    // Four Cyrillic letters are eight bytes of UTF-8.
-                    TextCase{"АБВГ 1.000", "АБВГ 1.000"}, TextCase{"Ж 1.000", "      Ж 1.000"},
-                    TextCase{"P1", "      P1"}, TextCase{"", "        "},
-                    TextCase{" 1.000", "         1.000"}));
+    testing::Values(
+        TextCase{"P1 300.125 700.500 12.250", "      P1 300.125 700.500 12.250"},
+        TextCase{"P12 1.000", "     P12 1.000"}, TextCase{"ABCDEFGH 1.000", "ABCDEFGH 1.000"},
+        TextCase{"ABCDEFGHI 1.000", "ABCDEFGHI 1.000"}, TextCase{"A 1 2.000", "       A 1 2.000"},
+        // Characters are counted, not bytes of UTF-8.
+        TextCase{"АБВГ 1.000", "    АБВГ 1.000"}, TextCase{"Ж 1.000", "       Ж 1.000"},
+        TextCase{"ПЗ1 1.000", "     ПЗ1 1.000"}, TextCase{"ПунктАБВ 1.000", "ПунктАБВ 1.000"},
+        TextCase{"Реп.12 1.000", "  Реп.12 1.000"},
+        TextCase{"\xD0 1.000", "       \xD0 1.000"},  // a stray byte is one
+        TextCase{"P1", "      P1"}, TextCase{"", "        "},
+        TextCase{" 1.000", "         1.000"}));
 
+// Under Windows-1251 the ID column is 8 bytes wide whatever the ID's letters: the coordinates of
+// every line start in the same column.
 TEST(TxtFileBytesTest, CountLineUnchangedPointIdsAlignedEveryLineEndedIn1251) {
-  const std::vector<std::string> lines = {"3", "P1 300.125 700.500 12.250",
-                                          "АБВГ 1.000 2.000 3.000", "Ё 0.000 0.000 0.000"};
+  const std::vector<std::string> lines = {"4", "P1 300.125 700.500 12.250", "ПЗ1 1.000 2.000 3.000",
+                                          "ПунктАБВ 1.000 2.000 3.000", "Ё 0.000 0.000 0.000"};
   EXPECT_EQ(TxtFileBytes(lines, CodePage1251),
-            "3\r\n"
+            "4\r\n"
             "      P1 300.125 700.500 12.250\r\n"
-            "\xC0\xC1\xC2\xC3 1.000 2.000 3.000\r\n"
-            "      \xA8 0.000 0.000 0.000\r\n");
+            "     \xCF\xC7"
+            "1 1.000 2.000 3.000\r\n"
+            "\xCF\xF3\xED\xEA\xF2\xC0\xC1\xC2 1.000 2.000 3.000\r\n"
+            "       \xA8 0.000 0.000 0.000\r\n");
 }
 
 TEST(TxtFileBytesTest, Utf8CodePageWritesNoByteOrderMark) {
   EXPECT_EQ(TxtFileBytes({"1", "Ё 0.000 0.000 0.000"}, CodePageUtf8),
-            "1\r\n      Ё 0.000 0.000 0.000\r\n");
+            "1\r\n       Ё 0.000 0.000 0.000\r\n");
 }
 
 TEST(TxtFileBytesTest, ListWithoutCountLineThrows) {

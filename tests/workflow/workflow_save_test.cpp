@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/regional_settings.h"
 #include "tests/workflow/workflow_fixture.h"
 
@@ -80,6 +81,25 @@ TEST_F(WorkflowSaveTest, WritesAlignedTxtAndPlainCsvWithCrLf) {
   // The lists and the preview keep the lines without alignment.
   EXPECT_EQ(form.TxtLines(), (std::vector<std::string>{"1", "A1 2000.250 1000.500 100.125"}));
   EXPECT_EQ(view.previewLines, form.TxtLines());
+}
+
+// IDs are cut and aligned by characters: in Windows-1251 each fills the file's 8-byte column, and
+// «Реп.12» and «Реп.13» stay two points.
+TEST_F(WorkflowSaveTest, CyrillicIdsFillTheEightByteColumnOfTheTxtFile) {
+  if (SystemAnsiCodePage() != CodePage1251) GTEST_SKIP() << "the system code page is not 1251";
+  Open(CopyFixture("cyrillic_ids_cut_and_aligned_cp1251.idx", "ids.idx"));
+  const std::string txt = Temp("ids.txt");
+  dialogs.saveAnswers = {txt};
+  form.btnSaveTxtClick();
+  EXPECT_EQ(testing_support::ReadBytes(txt), Utf8ToAnsi("6\r\n"
+                                                        "  Реп.12 200.250 100.500 10.000\r\n"
+                                                        "  Реп.13 201.250 101.500 11.000\r\n"
+                                                        "     ПЗ1 202.000 102.000 12.000\r\n"
+                                                        "Точка123 203.000 103.000 13.000\r\n"
+                                                        "  угол№7 204.000 104.000 14.000\r\n"
+                                                        "      P1 205.000 105.000 15.000\r\n",
+                                                        CodePage1251));
+  EXPECT_EQ(view.previewLines.at(4), "Точка123 203.000 103.000 13.000");
 }
 
 TEST_F(WorkflowSaveTest, SavingTwiceGivesTheSameBytes) {
