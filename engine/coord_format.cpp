@@ -44,6 +44,11 @@ std::string NonFiniteText(double value) {
   return std::signbit(value) ? "-Inf" : "Inf";
 }
 
+// True when every byte is '0'; true for the empty text.
+bool AllZeros(std::string_view text) {
+  return text.find_first_not_of('0') == std::string_view::npos;
+}
+
 bool IsOddDigit(char digit) {
   return (digit - '0') % 2 == 1;
 }
@@ -134,10 +139,6 @@ std::string IncrementDigits(std::string_view digits) {
   }
   result.insert(result.begin(), '1');
   return result;
-}
-
-bool AllZeros(std::string_view text) {
-  return text.find_first_not_of('0') == std::string_view::npos;
 }
 
 }  // namespace trevalo

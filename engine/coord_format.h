@@ -24,7 +24,4 @@ std::string FormatPlainDecimals(double value, int n);
 // A text of decimal digits plus one ("0999" gives "1000", "999" gives "1000", "" gives "1").
 std::string IncrementDigits(std::string_view digits);
 
-// True when every byte is '0'; true for the empty text.
-bool AllZeros(std::string_view text);
-
 }  // namespace trevalo

@@ -27,13 +27,15 @@ void AppendNumbered(std::string& out, std::initializer_list<TNumbered> pieces) {
   }
 }
 
-}  // namespace
-
+// "MEAS и FIX" when both classes are selected, else "только MEAS" when MEAS is, else
+// "только FIX".
 std::string_view ClassLabel(TClassSelection classes) {
   if (classes.meas && classes.fix) return "MEAS и FIX";
   if (classes.meas) return "только MEAS";
   return "только FIX";
 }
+
+}  // namespace
 
 TLocateFailure NoDatabaseFailure(std::size_t lineCount) {
   TLocateFailure failure;

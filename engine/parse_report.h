@@ -11,10 +11,6 @@
 
 namespace trevalo {
 
-// "MEAS и FIX" when both classes are selected, else "только MEAS" when MEAS is, else
-// "только FIX".
-std::string_view ClassLabel(TClassSelection classes);
-
 // What the user is told when the table cannot be located: `report` goes to the report,
 // `message` is shown.
 struct TLocateFailure {

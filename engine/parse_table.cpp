@@ -233,10 +233,42 @@ void Append(TRowsResult& total, TRowsResult&& part) {
   total.capReached = part.capReached;
 }
 
+// Joins the results of the stretches, each converted with the whole room, in file order into
+// exactly what one pass over the rows gives. `convertAgain(k, room)` converts stretch k again,
+// alone, with less room.
+//
+// Why this is one pass: the row loop carries only one thing from a stretch to the next, the
+// number of rows accepted before it, which the cap reads. Its counters add up, the first examined
+// row is the earliest one, and a THEMINFO line ends the table wherever it stands. Two invariants
+// follow:
+// 1. A stretch's result is that of one pass over its lines unless the table ended before it. A
+//    stretch may give up early (its result unusable) only once the stop line lies before its end;
+//    the stop line is a THEMINFO line or a row accepted beyond the room, found by a stretch at or
+//    before it, and one pass ends the table there at the latest (such a row has the whole room
+//    accepted before it within that stretch alone). So the join, which ends where the table ends,
+//    never reads a stretch that gave up.
+// 2. Where the rows before a stretch leave it less room than it took — it met its own cap with
+//    rows before it, or its rows would pass the cap — one pass meets the cap inside this stretch:
+//    converting it again with the room left gives exactly that, and the table ends there.
+template <typename ConvertAgain>
+TRowsResult JoinInFileOrder(std::vector<TRowsResult>& results, std::size_t room,
+                            const ConvertAgain& convertAgain) {
+  TRowsResult total;
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    TRowsResult& part = results[k];
+    const std::size_t accepted = total.txtLines.size();
+    if ((part.capReached && accepted > 0) || accepted + part.txtLines.size() > room) {
+      Append(total, convertAgain(k, room - accepted));
+      break;
+    }
+    Append(total, std::move(part));
+    if (total.endedAtThemInfo || total.capReached) break;
+  }
+  return total;
+}
+
 // The rows after the name row, in `parts` stretches of about equal numbers of lines converted
-// at once, joined in file order into what one pass gives. A stretch that meets the cap of its
-// own, or that would pass the cap with the rows before it, is converted again with the room
-// those rows left, so the cap takes the same row as in one pass.
+// at once, joined in file order into what one pass gives (JoinInFileOrder).
 TRowsResult ConvertTable(const TLineList& lines, const TTableStart& table, TClassSelection classes,
                          TRegionalSettings regional, std::size_t parts) {
   const std::size_t first = table.nameRow + 1;
@@ -274,19 +306,10 @@ TRowsResult ConvertTable(const TLineList& lines, const TTableStart& table, TClas
     if (error) std::rethrow_exception(error);
   }
 
-  TRowsResult total;
-  for (std::size_t k = 0; k < parts; ++k) {
-    TRowsResult& part = results[k];
-    const std::size_t accepted = total.txtLines.size();
-    if ((part.capReached && accepted > 0) || accepted + part.txtLines.size() > room) {
-      Append(total, ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional,
-                                room - accepted, nullptr));
-      break;
-    }
-    Append(total, std::move(part));
-    if (total.endedAtThemInfo || total.capReached) break;
-  }
-  return total;
+  return JoinInFileOrder(results, room, [&](std::size_t k, std::size_t roomLeft) {
+    return ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional, roomLeft,
+                       nullptr);
+  });
 }
 
 // Below this many lines a stretch is not worth a thread of its own.
