@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "trevalo-convert 2.2\n");
+  EXPECT_EQ(version.out, "trevalo-convert " TREVALO_VERSION "\n");
   const TProgramRun help = Run({"-h"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("Usage: trevalo-convert [OPTIONS] INPUT...\n", 0), 0u);

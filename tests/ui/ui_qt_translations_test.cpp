@@ -45,7 +45,7 @@ class TranslatedWindowTest : public WindowTest {
 };
 
 TEST_F(TranslatedWindowTest, MainWindowTextsStayAsDesigned) {
-  EXPECT_EQ(ToUtf8(window.windowTitle()), "Trevalo — версия 2.2");
+  EXPECT_EQ(ToUtf8(window.windowTitle()), "Trevalo — версия " TREVALO_VERSION);
   EXPECT_EQ(LabelText(), "  Файл не выбран");
   EXPECT_EQ(ToUtf8(Button("btnOpen")->text()), "Открыть файл...");
   EXPECT_EQ(ToUtf8(Button("btnAbout")->text()), "About");

@@ -33,7 +33,7 @@ class MainWindowTest : public WindowTest {
 };
 
 TEST_F(MainWindowTest, StartsWithoutFile) {
-  EXPECT_EQ(ToUtf8(window.windowTitle()), "Trevalo — версия 2.2");
+  EXPECT_EQ(ToUtf8(window.windowTitle()), "Trevalo — версия " TREVALO_VERSION);
   EXPECT_EQ(LabelText(), "  Файл не выбран");
   EXPECT_EQ(MemoLines().rowCount(), 0);
   EXPECT_EQ(Buttons(), (ButtonStates{false, false, false}));

@@ -15,7 +15,7 @@ const std::string DataLabelEnd = "   (подготовлено строк дан
 using WorkflowWindowTest = WorkflowTest;
 
 TEST_F(WorkflowWindowTest, StartsWithTheVersionInTheTitleAndTheViewBound) {
-  EXPECT_EQ(view.title, "Trevalo — версия 2.2");
+  EXPECT_EQ(view.title, "Trevalo — версия " TREVALO_VERSION);
   EXPECT_EQ(view.boundForm, &form);
   EXPECT_EQ(view.bindCalls, 1);
   // The rest of the state "no file" is the design's, which the form leaves alone.
@@ -262,7 +262,8 @@ TEST_F(WorkflowWindowTest, AboutNamesTheVersion) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const std::string& about = dialogs.messages[0];
   EXPECT_TRUE(about.starts_with(
-      "Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, версия 2.2\r\n"))
+      "Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, версия " TREVALO_VERSION
+      "\r\n"))
       << about;
   // Three lines, no break after the last.
   EXPECT_EQ(std::count(about.begin(), about.end(), '\n'), 2);

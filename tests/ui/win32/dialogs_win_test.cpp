@@ -106,7 +106,7 @@ TEST_F(DialogsWinTest, MessagesAreTitledTrevaloAndOnlyErrorsCarryAnIcon) {
   const TSeen about = seenBy([&] { SendMessageW(view.Control(idBtnAbout), BM_CLICK, 0, 0); });
   EXPECT_EQ(about.title, "Trevalo");
   EXPECT_EQ(about.text.rfind("Экспорт списка координат и высот MEAS и FIXиз *.idx в *.txt, "
-                             "версия 2.2\r\n",
+                             "версия " TREVALO_VERSION "\r\n",
                              0),
             0u)
       << about.text;

@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(WindowWinTest, StartsWithTheDesignAt96Dpi) {
   ASSERT_EQ(WindowDpi(view.Window()), 96u) << "the places below are those at 96 DPI";
-  EXPECT_EQ(Text(view.Window()), "Trevalo — версия 2.2");
+  EXPECT_EQ(Text(view.Window()), "Trevalo — версия " TREVALO_VERSION);
   RECT client;
   GetClientRect(view.Window(), &client);
   EXPECT_EQ(client.right, 967);
