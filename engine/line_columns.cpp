@@ -1,9 +1,11 @@
 #include "engine/line_columns.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/utf8.h"
 
@@ -15,14 +17,26 @@ constexpr std::uint64_t EveryByte(unsigned char byte) {
   return 0x0101010101010101ULL * byte;
 }
 
-// True when the eight bytes at `bytes` are ASCII and none is a tab, so each takes one column.
-// Lines of a table are mostly such runs; a long line is measured eight bytes at a time.
-bool PlainEight(const char* bytes) {
+// The columns of eight ASCII bytes at `bytes` when they begin at `column`; nothing when one of
+// them is not ASCII. Lines of a table are mostly ASCII with a tab every few bytes, so a long
+// line, or every line of a file, is measured eight bytes at a time.
+std::optional<std::size_t> AsciiEightEnd(const char* bytes, std::size_t column) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
-  const std::uint64_t tabs = word ^ EveryByte('\t');
-  const bool anyTab = ((tabs - EveryByte(0x01)) & ~tabs & EveryByte(0x80)) != 0;
-  return (word & EveryByte(0x80)) == 0 && !anyTab;
+  if ((word & EveryByte(0x80)) != 0) return std::nullopt;
+  // The high bit of every byte that is a tab, and of no other: a byte of `other` is zero
+  // exactly where the word holds a tab, and no sum below carries into the next byte.
+  const std::uint64_t other = word ^ EveryByte('\t');
+  std::uint64_t tabs = ~(((other & EveryByte(0x7F)) + EveryByte(0x7F)) | other) & EveryByte(0x80);
+  std::size_t done = 0;  // bytes of the word counted so far
+  while (tabs != 0) {
+    const auto tab = static_cast<std::size_t>(std::countr_zero(tabs)) / 8;
+    column += tab - done;
+    column += TabColumns - column % TabColumns;
+    done = tab + 1;
+    tabs &= tabs - 1;
+  }
+  return column + (8 - done);
 }
 
 struct TStep {
@@ -48,11 +62,13 @@ TLinePlace PlaceOfColumn(std::string_view line, std::size_t column, TLinePlace f
   TLinePlace place = from;
   if (place.column > column) return place;
   while (place.byte < line.size()) {
-    if (line.size() - place.byte >= 8 && column - place.column >= 8 &&
-        PlainEight(line.data() + place.byte)) {
-      place.byte += 8;
-      place.column += 8;
-      continue;
+    if (line.size() - place.byte >= 8) {
+      const std::optional<std::size_t> end = AsciiEightEnd(line.data() + place.byte, place.column);
+      if (end && *end <= column) {
+        place.byte += 8;
+        place.column = *end;
+        continue;
+      }
     }
     const TStep step = StepAt(line, place);
     if (place.column + step.columns > column) break;

@@ -87,13 +87,16 @@ TEST(LineColumnsTest, AgreesWithAPlainWalkOnRandomLines) {
   std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
   for (int run = 0; run < 300; ++run) {
     std::string line;
-    for (int k = run % 40; k > 0; --k)
+    for (int k = run % 60; k > 0; --k)
       line += pieces[piece(random)];
     const std::string reference = Reference(line);
     ASSERT_EQ(LineColumns(line), reference.size()) << run;
+    TLinePlace walked;  // the last place at or before `first`, one character at a time
     for (std::size_t first = 0; first <= reference.size(); ++first) {
+      while (walked.byte < line.size() && NextPlace(line, walked).column <= first)
+        walked = NextPlace(line, walked);
       const TLinePlace place = PlaceOfColumn(line, first);
-      ASSERT_LE(place.column, first);
+      ASSERT_EQ(place, walked) << run << " column " << first;
       const std::string shown = ShownColumns(line, first, first + 9);
       std::size_t characters = 0;
       for (char c : shown)
