@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -25,26 +26,19 @@ std::string_view ShownPart(std::string_view line, std::size_t limit) {
   return line.substr(0, Utf8CutPoint(line, limit));
 }
 
-int CountColumns(std::string_view text) {
-  return static_cast<int>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
+// Qt counts columns, like rows, in int.
+int ToInt(std::size_t count) {
+  return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
 }
 
-// The bytes of the columns [first, last) of a line.
-std::string_view Columns(std::string_view line, int first, int last) {
-  std::size_t begin = line.size();
-  int column = -1;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (IsUtf8Continuation(line[i])) continue;
-    ++column;
-    if (column == first) begin = i;
-    if (column == last) return line.substr(begin, i - begin);
-  }
-  return line.substr(std::min(begin, line.size()));
-}
+// Lines of at least this many bytes keep their places while they are drawn and walked; shorter
+// ones are walked from their start each time, which costs no more.
+constexpr std::size_t LongLineBytes = TLinePlaces::MarkColumns;
+// The long lines whose places are kept at most: a few screens of them.
+constexpr std::size_t MostLongLinesKept = 256;
 
 // Draws a row's background and selection as the style does, and of its text only the columns
-// that fall inside the viewport.
+// in sight.
 class TLineDelegate final : public QStyledItemDelegate {
  public:
   explicit TLineDelegate(TFileView& view) : QStyledItemDelegate(&view), view_(view) {}
@@ -60,13 +54,8 @@ class TLineDelegate final : public QStyledItemDelegate {
     QStyle* const style = view_.style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, &view_);
 
-    const qreal columnWidth = view_.ColumnWidth();
-    const qreal textLeft = option.rect.left() + TFileView::TextMargin;
-    const int first = std::max(0, static_cast<int>(std::floor(-textLeft / columnWidth)));
-    const int last =
-        static_cast<int>(std::ceil((view_.viewport()->width() - textLeft) / columnWidth)) + 1;
-    if (last <= first) return;
-    const std::string_view shown = Columns(view_.Lines().ShownLine(index.row()), first, last);
+    const QString text = view_.TextInSight(index.row());
+    if (text.isEmpty()) return;
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(option.font);
@@ -76,7 +65,7 @@ class TLineDelegate final : public QStyledItemDelegate {
     const QFontMetricsF metrics(option.font);
     const qreal baseline =
         option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
-    painter->drawText(QPointF(textLeft + first * columnWidth, baseline), ToQString(shown));
+    painter->drawText(QPointF(option.rect.left() + TFileView::TextMargin, baseline), text);
     painter->restore();
   }
 
@@ -89,24 +78,62 @@ class TLineDelegate final : public QStyledItemDelegate {
 void TLinesModel::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   beginResetModel();
   lines_ = std::move(lines);
+  places_.clear();
   widest_ = 0;
-  if (lines_) {
-    for (std::size_t i = 0; i < lines_->size(); ++i) {
-      const std::string_view line = (*lines_)[i];
-      // A line of no more bytes than the widest so far has no more columns either.
-      if (std::min(line.size(), MaxShownBytes) <= static_cast<std::size_t>(widest_)) continue;
-      widest_ = std::max(widest_, CountColumns(ShownPart(line, MaxShownBytes)));
-    }
-  }
+  measured_ = 0;
+  MeasureWidest();
   endResetModel();
+}
+
+bool TLinesModel::MeasureWidest() {
+  const int before = widest_;
+  const auto rows = static_cast<std::size_t>(rowCount());
+  std::size_t bytes = 0;
+  while (measured_ < rows && bytes < MeasureStepBytes) {
+    const std::string_view line = ShownPart((*lines_)[measured_], MaxShownBytes);
+    // A character takes at least a byte, and a tab, one byte, at most TabColumns columns.
+    if (line.size() * TabColumns > static_cast<std::size_t>(widest_))
+      widest_ = std::max(widest_, ToInt(LineColumns(line)));
+    bytes += line.size() + 1;
+    ++measured_;
+  }
+  return widest_ > before;
+}
+
+bool TLinesModel::IncludeRow(int row) {
+  const int columns = Columns(row);
+  if (columns <= widest_) return false;
+  widest_ = columns;
+  return true;
 }
 
 std::string_view TLinesModel::ShownLine(int row) const {
   return ShownPart(Line(row), MaxShownBytes);
 }
 
-int TLinesModel::ShownColumns(int row) const {
-  return CountColumns(ShownLine(row));
+TLinePlaces* TLinesModel::LongLinePlaces(int row) const {
+  const std::string_view line = ShownLine(row);
+  if (line.size() < LongLineBytes) return nullptr;
+  if (const auto found = places_.find(row); found != places_.end()) return &found->second;
+  if (places_.size() >= MostLongLinesKept) places_.clear();
+  return &places_.emplace(row, TLinePlaces(line)).first->second;
+}
+
+int TLinesModel::Columns(int row) const {
+  if (TLinePlaces* const places = LongLinePlaces(row)) return ToInt(places->Columns());
+  return ToInt(LineColumns(ShownLine(row)));
+}
+
+TLinePlace TLinesModel::PlaceOfColumn(int row, int column) const {
+  const auto wanted = static_cast<std::size_t>(std::max(column, 0));
+  if (TLinePlaces* const places = LongLinePlaces(row)) return places->PlaceOfColumn(wanted);
+  return trevalo::PlaceOfColumn(ShownLine(row), wanted);
+}
+
+std::string TLinesModel::ColumnsText(int row, int first, int last) const {
+  if (last <= first) return {};
+  return ShownColumns(ShownLine(row), static_cast<std::size_t>(first),
+                      static_cast<std::size_t>(last), PlaceOfColumn(row, first));
 }
 
 int TLinesModel::rowCount(const QModelIndex& parent) const {
@@ -132,28 +159,99 @@ TFileView::TFileView(QWidget* parent) : QListView(parent) {
   // Shown only while some line is wider than the view: a mouse user sees that there is more,
   // and a file of short lines looks as designed.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   QPalette colours = palette();
   for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
   }
   setPalette(colours);
+  // The scroll area places its bars at the view's bottom edge; they are moved up from there.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    bar->parentWidget()->installEventFilter(this);
+  }
 }
 
 void TFileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   model_.SetLines(std::move(lines));
   column_ = 0;
+  if (model_.MeasuringWidest()) {
+    measuring_.start(0, this);
+  } else {
+    measuring_.stop();
+  }
   updateGeometries();
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
 }
 
+void TFileView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != measuring_.timerId()) {
+    QListView::timerEvent(event);
+    return;
+  }
+  if (model_.MeasureWidest()) updateGeometries();
+  if (!model_.MeasuringWidest()) measuring_.stop();
+}
+
+void TFileView::SetCoveredBottom(int pixels) {
+  pixels = std::clamp(pixels, 0, std::max(height() - 2 * frameWidth(), 0));
+  if (pixels == coveredBottom_) return;
+  coveredBottom_ = pixels;
+  // The viewport ends above the covered part (and the bar); the bars follow in PlaceScrollBars.
+  setViewportMargins(0, 0, 0, pixels);
+  PlaceScrollBars();
+}
+
+bool TFileView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+    if (watched == horizontalScrollBar()->parentWidget() ||
+        watched == verticalScrollBar()->parentWidget())
+      PlaceScrollBars();
+  }
+  return QListView::eventFilter(watched, event);
+}
+
+void TFileView::PlaceScrollBars() {
+  if (coveredBottom_ == 0) return;
+  // The last pixel row of the view that is not covered.
+  const int bottom = rect().bottom() - frameWidth() - coveredBottom_;
+  QWidget& sideways = *horizontalScrollBar()->parentWidget();
+  int uprightBottom = bottom;
+  if (!sideways.isHidden()) {
+    const int top = bottom - sideways.height() + 1;
+    if (sideways.y() != top) sideways.move(sideways.x(), top);
+    uprightBottom = top - 1;
+  }
+  QWidget& upright = *verticalScrollBar()->parentWidget();
+  const QRect place = upright.geometry();
+  if (place.bottom() != uprightBottom && uprightBottom > place.top()) {
+    upright.setGeometry(QRect(place.topLeft(), QPoint(place.right(), uprightBottom)));
+  }
+}
+
 QSize TFileView::RowSize() const {
-  const qreal text = model_.WidestColumns() * ColumnWidth();
-  // Room for the cursor after the last column; a line of MaxShownBytes stays within int.
-  const qreal width = std::min<qreal>(2 * TextMargin + std::ceil(text) + 1, INT_MAX / 4);
-  return {std::max(static_cast<int>(width), viewport()->width()), fontMetrics().height() + 2};
+  return {viewport()->width(), fontMetrics().height() + 2};
+}
+
+int TFileView::FirstColumn() const {
+  return horizontalScrollBar()->value();
+}
+
+int TFileView::ColumnsInSight() const {
+  return std::max(1, static_cast<int>((viewport()->width() - TextMargin) / ColumnWidth()));
+}
+
+qreal TFileView::ColumnX(int column) const {
+  return TextMargin + (static_cast<qreal>(column) - FirstColumn()) * ColumnWidth();
+}
+
+QString TFileView::TextInSight(int row) const {
+  if (row < 0 || row >= model_.rowCount()) return {};
+  const int first = FirstColumn();
+  // One more for the column cut by the right edge.
+  const int last = first + std::min(ColumnsInSight(), INT_MAX - first - 1) + 1;
+  return ToQString(model_.ColumnsText(row, first, last));
 }
 
 int TFileView::TopRow() const {
@@ -178,13 +276,14 @@ QRect TFileView::visualRect(const QModelIndex& index) const {
   // Rows far out of sight are placed just beyond the viewport's edge, where they stay in int.
   const int y = static_cast<int>(
       std::clamp<long long>(top, -2LL * row.height(), viewport()->height() + row.height()));
-  return {-horizontalOffset(), y, row.width(), row.height()};
+  // A row spans the viewport whatever the sideways scroll: its columns in sight are drawn there.
+  return {0, y, row.width(), row.height()};
 }
 
 QModelIndex TFileView::indexAt(const QPoint& point) const {
   const int row = RowAtY(point.y());
-  const int x = point.x() + horizontalOffset();
-  if (row < 0 || row >= model_.rowCount() || x < 0 || x >= RowSize().width()) return {};
+  if (row < 0 || row >= model_.rowCount() || point.x() < 0 || point.x() >= viewport()->width())
+    return {};
   return model_.index(row);
 }
 
@@ -194,33 +293,38 @@ void TFileView::doItemsLayout() {
 }
 
 void TFileView::updateGeometries() {
-  const QSize row = RowSize();
   const int rows = model_.rowCount();
   const int inSight = WholeRowsInSight();
   QScrollBar& vertical = *verticalScrollBar();
   vertical.setSingleStep(1);
   vertical.setPageStep(inSight);
   vertical.setRange(0, std::max(0, rows - inSight));
+  // Sideways the bar counts columns; the last one leaves room for the cursor after the widest
+  // line's last character.
   QScrollBar& sideways = *horizontalScrollBar();
-  const int width = viewport()->width();
-  sideways.setSingleStep(std::max(1, static_cast<int>(std::lround(ColumnWidth()))));
-  sideways.setPageStep(width);
-  sideways.setRange(0, std::max(0, row.width() - width));
+  const int columns = ColumnsInSight();
+  sideways.setSingleStep(1);
+  sideways.setPageStep(columns);
+  sideways.setRange(0, std::max(0, model_.WidestColumns() - columns + 1));
   QAbstractItemView::updateGeometries();
 }
 
 void TFileView::scrollContentsBy(int dx, int dy) {
+  // Sideways every row is drawn again from its columns now in sight, which costs no more than
+  // moving the pixels.
+  if (dx != 0) viewport()->update();
   // The vertical bar counts lines; the viewport moves by pixels. A jump of more than a
   // viewport redraws it all.
   if (std::abs(dy) > WholeRowsInSight() + 1) {
     viewport()->update();
     dy = 0;
   }
-  QAbstractItemView::scrollContentsBy(dx, dy * RowSize().height());
+  QAbstractItemView::scrollContentsBy(0, dy * RowSize().height());
 }
 
 int TFileView::horizontalOffset() const {
-  return horizontalScrollBar()->value();
+  // Rows do not move sideways (visualRect): only the columns drawn in them change.
+  return 0;
 }
 
 int TFileView::verticalOffset() const {
@@ -291,16 +395,16 @@ qreal TFileView::ColumnWidth() const {
 int TFileView::CursorColumn() const {
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return 0;
-  return std::min(column_, model_.ShownColumns(current.row()));
+  return static_cast<int>(model_.PlaceOfColumn(current.row(), column_).column);
 }
 
 QRect TFileView::CursorRect() const {
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return {};
   const QRect row = visualRect(current);
-  const int x =
-      row.left() + TextMargin + static_cast<int>(std::lround(CursorColumn() * ColumnWidth()));
-  return {x, row.top() + 1, 1, row.height() - 2};
+  // Far out of sight the cursor is placed just beyond the viewport's edge.
+  const qreal x = std::clamp<qreal>(ColumnX(CursorColumn()), -2, viewport()->width() + 2);
+  return {static_cast<int>(std::lround(x)), row.top() + 1, 1, row.height() - 2};
 }
 
 void TFileView::MoveCursorTo(int column) {
@@ -310,16 +414,20 @@ void TFileView::MoveCursorTo(int column) {
 }
 
 void TFileView::ScrollToCursor() {
-  const QRect cursor = CursorRect();
-  if (cursor.isEmpty()) return;
-  QScrollBar& bar = *horizontalScrollBar();
-  const int width = viewport()->width();
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  // The current line may not be measured yet: the bar must reach its end now.
+  if (model_.IncludeRow(current.row())) updateGeometries();
+  const int cursor = CursorColumn();
+  const int first = FirstColumn();
+  const int inSight = ColumnsInSight();
   // Some columns stay in sight on the far side of the cursor, as in a text view.
-  const int context = static_cast<int>(std::lround(4 * ColumnWidth()));
-  if (cursor.left() < TextMargin) {
-    bar.setValue(bar.value() + cursor.left() - TextMargin - context);
-  } else if (cursor.right() >= width) {
-    bar.setValue(bar.value() + cursor.right() - width + 1 + std::min(context, width / 4));
+  const int context = std::min(4, inSight / 4);
+  QScrollBar& bar = *horizontalScrollBar();
+  if (cursor < first) {
+    bar.setValue(cursor - context);
+  } else if (cursor >= first + inSight) {
+    bar.setValue(cursor - inSight + 1 + context);
   }
 }
 
@@ -395,20 +503,23 @@ void TFileView::keyPressEvent(QKeyEvent* event) {
         indexAt(QPoint(0, 0)).isValid() ? indexAt(QPoint(0, 0)) : model_.index(0),
         QItemSelectionModel::NoUpdate);
   }
+  const int row = currentIndex().row();
   const int column = CursorColumn();
-  const int end = model_.ShownColumns(currentIndex().row());
   switch (key) {
     case Qt::Key_Left:
-      MoveCursorTo(std::max(column - 1, 0));
+      // The character before the cursor is the one that covers the column before it.
+      MoveCursorTo(column == 0 ? 0
+                               : static_cast<int>(model_.PlaceOfColumn(row, column - 1).column));
       break;
     case Qt::Key_Right:
-      MoveCursorTo(std::min(column + 1, end));
+      MoveCursorTo(static_cast<int>(
+          NextPlace(model_.ShownLine(row), model_.PlaceOfColumn(row, column)).column));
       break;
     case Qt::Key_Home:
       MoveCursorTo(0);
       break;
     default:
-      MoveCursorTo(end);
+      MoveCursorTo(model_.Columns(row));
       break;
   }
 }
@@ -417,9 +528,14 @@ void TFileView::mousePressEvent(QMouseEvent* event) {
   QListView::mousePressEvent(event);
   const QModelIndex index = indexAt(event->position().toPoint());
   if (!index.isValid() || index != currentIndex()) return;
-  const qreal x = event->position().x() - visualRect(index).left() - TextMargin;
-  const int column = static_cast<int>(std::lround(x / ColumnWidth()));
-  MoveCursorTo(std::clamp(column, 0, model_.ShownColumns(index.row())));
+  // The cursor goes to the edge of a character nearest the mouse: a tab's far edge included.
+  const qreal column =
+      std::max<qreal>(0, FirstColumn() + (event->position().x() - TextMargin) / ColumnWidth());
+  const int covered = static_cast<int>(std::min<qreal>(column, INT_MAX - 1));
+  const TLinePlace before = model_.PlaceOfColumn(index.row(), covered);
+  const TLinePlace after = NextPlace(model_.ShownLine(index.row()), before);
+  const bool nearerAfter = after.column - column < column - before.column;
+  MoveCursorTo(static_cast<int>(nearerAfter ? after.column : before.column));
 }
 
 void TFileView::wheelEvent(QWheelEvent* event) {
@@ -433,7 +549,7 @@ void TFileView::wheelEvent(QWheelEvent* event) {
   // One notch (120) moves as many columns as a notch scrolls lines, twice over.
   const qreal columns = delta.x() / 120.0 * QApplication::wheelScrollLines() * 2;
   QScrollBar& bar = *horizontalScrollBar();
-  bar.setValue(bar.value() - static_cast<int>(std::lround(columns * ColumnWidth())));
+  bar.setValue(bar.value() - static_cast<int>(std::lround(columns)));
 }
 
 void TFileView::paintEvent(QPaintEvent* event) {

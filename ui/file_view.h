@@ -3,27 +3,38 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QBasicTimer>
 #include <QListView>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "engine/line_columns.h"
 #include "engine/loaded_lines.h"
+#include "ui/line_places.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo {
 
-// A read-only list model over shared loaded lines: one row per line. A column is one character:
-// a byte that does not continue a UTF-8 sequence.
+// A read-only list model over shared loaded lines: one row per line, laid out in columns as
+// engine/line_columns.h lays a line out (a tab reaches the next multiple of 8 from the line's
+// start). The widest line is measured in steps (MeasureWidest), so that a large file is shown
+// before all of its lines are measured.
 class TLinesModel final : public QAbstractListModel {
  public:
   // The most bytes of a line that the view shows and scrolls through; the rest only reaches the
   // clipboard. High enough for any real table row, low enough that a file without line breaks
   // stays quick to draw.
   static constexpr std::size_t MaxShownBytes = std::size_t{16} << 20;
+  // How many bytes of lines one step of MeasureWidest measures at most (a few milliseconds); a
+  // file of at most this many is measured whole when it is set.
+  static constexpr std::size_t MeasureStepBytes = std::size_t{4} << 20;
 
   using QAbstractListModel::QAbstractListModel;
 
   // Shows these lines (none for a null pointer); the model keeps them alive while it shows them.
+  // Measures the first MeasureStepBytes of them.
   void SetLines(std::shared_ptr<const TLoadedLines> lines);
 
   // The whole line of a row, 0 <= row < rowCount().
@@ -32,40 +43,63 @@ class TLinesModel final : public QAbstractListModel {
   // would not fit.
   std::string_view ShownLine(int row) const;
   // The number of columns of ShownLine(row).
-  int ShownColumns(int row) const;
-  // The most columns of any shown line; 0 without lines.
+  int Columns(int row) const;
+  // The place in ShownLine(row) before the character that covers `column` (its end past it).
+  TLinePlace PlaceOfColumn(int row, int column) const;
+  // What to draw for the columns [first, last) of ShownLine(row), one character a column.
+  std::string ColumnsText(int row, int first, int last) const;
+
+  // The most columns of the shown lines measured so far, and of every row passed to
+  // IncludeRow; 0 without lines.
   int WidestColumns() const { return widest_; }
+  // True while some line is not measured yet.
+  bool MeasuringWidest() const { return measured_ < static_cast<std::size_t>(rowCount()); }
+  // Measures the next lines, about MeasureStepBytes of them (at least one); true when the
+  // widest line grew.
+  bool MeasureWidest();
+  // Counts this row in WidestColumns now, measured or not; true when the widest line grew.
+  bool IncludeRow(int row);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: ShownLine(row).
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
+  // The remembered places of a long row's line, made on first use.
+  TLinePlaces* LongLinePlaces(int row) const;
+
   std::shared_ptr<const TLoadedLines> lines_;
   int widest_ = 0;
+  std::size_t measured_ = 0;  // lines [0, measured_) are counted in widest_
+  // Places of the long lines drawn or walked lately, by row; forgotten all at once when many.
+  mutable std::unordered_map<int, TLinePlaces> places_;
 };
 
 // A read-only list of the lines in a fixed-pitch font, scrolled sideways as a text view is:
 // - no wrap; the vertical scroll bar is always shown, the horizontal one while some line is
-//   wider than the view; the vertical bar counts lines;
+//   wider than the view; the vertical bar counts lines, the horizontal one columns;
 // - a cursor stands in a column of the current line (drawn while the view has the focus):
-//   Left and Right move it by one character, Home and End to the start and end of the line
-//   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse;
-//   Up and Down keep its column where the line is long enough; the view scrolls sideways to
-//   keep it in sight;
+//   Left and Right move it by one character (a tab is one), Home and End to the start and end
+//   of the line (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it at the
+//   character edge nearest the mouse; Up and Down keep its column where the line is long enough;
+//   the view scrolls sideways to keep it in sight;
 // - Shift with the wheel, and a horizontal wheel, scroll sideways;
 // - several lines can be selected, the selection stays visible without focus, and Ctrl+C
 //   copies the selected lines whole, in file order, joined by line breaks.
 // Every line has the same height, so where a line stands is computed, never laid out: a new
 // file of millions of lines is shown without a pass over them (the list view's own layout
-// would keep a position per line). Only the visible columns of a line are drawn, so a line of
-// MaxShownBytes draws as quickly as a short one.
+// would keep a position per line). A row spans the viewport; only the columns in sight are
+// drawn, so a line of MaxShownBytes draws as quickly as a short one. The widest line of a large
+// file is measured after it is shown, a step at a time while the program is idle; the
+// horizontal bar grows to it, and always reaches the end of the current line.
 class TFileView final : public QListView {
  public:
   explicit TFileView(QWidget* parent = nullptr);
 
   // Where an error while copying is shown: the window's general error handling.
   void SetDialogs(TDialogs& dialogs) { dialogs_ = &dialogs; }
+  // How many pixels of the view's bottom another widget covers: the scroll bars end above them.
+  void SetCoveredBottom(int pixels);
 
   // Shows the lines from their start, the cursor in column 0.
   void SetLines(std::shared_ptr<const TLoadedLines> lines);
@@ -80,11 +114,16 @@ class TFileView final : public QListView {
   // The cursor's rectangle in viewport coordinates; empty without a current line.
   QRect CursorRect() const;
 
-  // The width of one column in pixels, and the space left of column 0.
+  // The width of one column in pixels, and the space left of the first column in sight.
   qreal ColumnWidth() const;
   static constexpr int TextMargin = 3;
-  // The size of every row: as wide as the widest line (at least the viewport), one text line high.
+  // The first column in sight (the horizontal bar's value) and how many columns fit (at least 1).
+  int FirstColumn() const;
+  int ColumnsInSight() const;
+  // The size of every row: the viewport's width, one text line high.
   QSize RowSize() const;
+  // What the row shows of its line at the current sideways scroll.
+  QString TextInSight(int row) const;
 
   QRect visualRect(const QModelIndex& index) const override;
   QModelIndex indexAt(const QPoint& point) const override;
@@ -92,10 +131,12 @@ class TFileView final : public QListView {
   void doItemsLayout() override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -108,15 +149,22 @@ class TFileView final : public QListView {
  private:
   void MoveCursorTo(int column);
   void ScrollToCursor();
+  // Keeps the scroll bars out of the covered bottom.
+  void PlaceScrollBars();
   // The first line in sight (the vertical bar's value) and how many whole lines fit (at least 1).
   int TopRow() const;
   int WholeRowsInSight() const;
   // The row at a height in viewport coordinates, unclamped (may be < 0 or >= rowCount()).
   int RowAtY(int y) const;
+  // The x of a column's left edge in viewport coordinates.
+  qreal ColumnX(int column) const;
 
   TLinesModel model_;
   TDialogs* dialogs_ = nullptr;
-  // The column the cursor was put in; shown at the end of a shorter line.
+  QBasicTimer measuring_;
+  int coveredBottom_ = 0;
+  // The column the cursor was put in; in a line that ends before it the cursor stands at the
+  // end, and inside a tab before the tab.
   int column_ = 0;
 };
 

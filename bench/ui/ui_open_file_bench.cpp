@@ -1,11 +1,13 @@
 // Opening a 100 MiB IDX file in the main window: from the click on btnOpen until the window
 // has painted the file view, with the read, the parse, the view and the preview in between.
-// Reports the process's peak memory during the open (Qt included) as a multiple of the file size.
+// Reports the process's peak memory during the open (Qt included) as a multiple of the file size,
+// and when the file view knows its widest line (measured after the paint, while idle).
 // Run: build/<dir>/bench/ui/ui_open_file_bench   (offscreen unless QT_QPA_PLATFORM is set)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "bench/idx_generator.h"
 #include "ui/Unit1.h"
+#include "ui/file_view.h"
 #include "workflow/form1.h"
 
 namespace trevalo {
@@ -61,6 +64,7 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
   }
   TBenchDialogs dialogs(path.string());
   double peak = 0;
+  double widestKnown = 0;  // milliseconds from the click, summed over the iterations
   for (auto _ : state) {
     // Each open starts from a fresh window, as the first open after the program's start.
     state.PauseTiming();
@@ -71,11 +75,19 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
     ResetPeakResident();
     state.ResumeTiming();
 
+    const auto clicked = std::chrono::steady_clock::now();
     window->findChild<QPushButton*>("btnOpen")->click();
     QApplication::processEvents();
     benchmark::DoNotOptimize(window->grab());
 
     state.PauseTiming();
+    // The widest line is measured after the paint, while the program is idle.
+    const TFileView& memo = *window->findChild<TFileView*>("Memo1");
+    while (memo.Lines().MeasuringWidest())
+      QApplication::processEvents();
+    widestKnown +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked)
+            .count();
     peak = std::max(peak, PeakResidentBytes());
     form.reset();
     window.reset();
@@ -84,6 +96,7 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
   if (!dialogs.errors.empty()) state.SkipWithError(dialogs.errors.c_str());
   state.counters["file_MiB"] = static_cast<double>(fileBytes) / (1 << 20);
   state.counters["peak_rss_x_file"] = peak / static_cast<double>(fileBytes);
+  state.counters["widest_known_ms"] = widestKnown / static_cast<double>(state.iterations());
   std::filesystem::remove(path);
 }
 

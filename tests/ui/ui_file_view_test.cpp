@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <string>
 
+#include "engine/line_columns.h"
+#include "tests/ui/ink.h"
 #include "ui/file_view.h"
 #include "ui/qt_text.h"
 
 namespace trevalo {
 namespace {
+
+using testing_support::HasInk;
 
 std::shared_ptr<const TLoadedLines> Lines(std::string text) {
   return std::make_shared<const TLoadedLines>(std::move(text));
@@ -96,15 +101,8 @@ TEST_F(FileViewScrollTest, EndReachesTheEndOfTheWidestLineAndHomeComesBack) {
   EXPECT_EQ(Sideways().value(), Sideways().maximum());
   EXPECT_GT(Sideways().maximum(), 0);
   // The last field is drawn left of the cursor: "F3000" in text colour, not empty background.
-  const QImage shot = view.viewport()->grab().toImage();
-  const QRect lastField = view.CursorRect().adjusted(-5 * view.ColumnWidth(), 0, -1, 0);
-  const QColor background = shot.pixelColor(lastField.left(), lastField.top());
-  bool drawn = false;
-  for (int x = lastField.left(); x <= lastField.right(); ++x) {
-    for (int y = lastField.top(); y <= lastField.bottom(); ++y)
-      drawn = drawn || shot.pixelColor(x, y) != background;
-  }
-  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(
+      HasInk(*view.viewport(), view.CursorRect().adjusted(-5 * view.ColumnWidth(), 0, -1, 0)));
 
   QTest::keyClick(&view, Qt::Key_Left);
   EXPECT_EQ(view.CursorColumn(), end - 1);
@@ -254,6 +252,106 @@ TEST(FileViewTest, FileWithoutLineBreaksShowsItsFirstPartToTheEnd) {
   EXPECT_FALSE(view.viewport()->grab().isNull());
   view.selectAll();
   EXPECT_EQ(view.SelectedText().size(), static_cast<qsizetype>(line.size()));
+}
+
+// A table row as real exports write it: 16 fields, each after a comma and a tab.
+std::string TabbedRow() {
+  std::string row = "\t1";
+  for (int field = 2; field < 16; ++field)
+    row += ",\t123.4567";
+  return row + ",\tMEAS; \xD0\x9A\xD0\x9E\xD0\x9D\xD0\x95\xD0\xA6";  // КОНЕЦ
+}
+
+TEST(FileViewTest, TabsStopFromTheLineStartWhereverTheViewIsScrolled) {
+  TFileView view;
+  view.resize(400, 200);
+  view.SetLines(Lines("a\tbc\td" + std::string(200, 'x')));
+  view.show();
+  const std::string laidOut = "a       bc      d" + std::string(200, 'x');
+  for (const int first : {0, 1, 3, 8, 9, 10, 16}) {
+    view.horizontalScrollBar()->setValue(first);
+    ASSERT_EQ(view.FirstColumn(), first);
+    EXPECT_EQ(ToUtf8(view.TextInSight(0)).substr(0, 12), laidOut.substr(first, 12)) << first;
+  }
+}
+
+TEST(FileViewTest, CursorStepsOverATabAsOneCharacterAndAClickGoesToTheNearerEdge) {
+  TFileView view;
+  view.resize(400, 200);
+  view.SetLines(Lines("ab\tc\n\t\tz"));
+  view.show();
+  view.setFocus();
+  view.setCurrentIndex(view.model()->index(0, 0));
+  QTest::keyClick(&view, Qt::Key_Right);
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(view.CursorColumn(), 2);
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_EQ(view.CursorColumn(), 8);
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_EQ(view.CursorColumn(), 2);
+  QTest::keyClick(&view, Qt::Key_End);
+  EXPECT_EQ(view.CursorColumn(), 9);
+  // Down keeps column 9, which the second tab of the next line covers: before that tab.
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(view.CursorColumn(), 8);
+
+  const QRect row = view.visualRect(view.model()->index(1, 0));
+  const auto clickAt = [&](qreal column) {
+    const int x = static_cast<int>(view.TextMargin + column * view.ColumnWidth());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, row.center().y()));
+    return view.CursorColumn();
+  };
+  EXPECT_EQ(clickAt(2.2), 0);
+  EXPECT_EQ(clickAt(5.6), 8);
+  EXPECT_EQ(clickAt(16.4), 16);
+  EXPECT_EQ(clickAt(40), 17);
+}
+
+TEST(FileViewTest, EndOfALongTabbedLineIsReachedAndDrawn) {
+  // Every tab takes up to 8 columns: the line is far wider than its 16 MiB of bytes.
+  const std::string line = std::string(TLinesModel::MaxShownBytes - 4, '\t') + "ab\tc";
+  TFileView view;
+  view.resize(400, 200);
+  view.SetLines(Lines(line));
+  view.show();
+  view.setFocus();
+  QTest::keyClick(&view, Qt::Key_End);
+  const int end = static_cast<int>(TabColumns * (TLinesModel::MaxShownBytes - 4 + 1) + 1);
+  EXPECT_EQ(view.CursorColumn(), end);
+  EXPECT_TRUE(view.viewport()->rect().contains(view.CursorRect()));
+  EXPECT_EQ(view.TextInSight(0).right(9), QString("ab      c"));
+  QTest::keyClick(&view, Qt::Key_Left);
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_EQ(view.CursorColumn(), end - 7);  // before the tab after "ab"
+}
+
+TEST(FileViewTest, WidestLineOfALargeFileIsMeasuredWhileIdleAndTheCurrentLineAtOnce) {
+  std::string text;
+  while (text.size() <= 2 * TLinesModel::MeasureStepBytes)
+    text += "0123456789\n";
+  const int row = static_cast<int>(text.size() / 11);
+  text += TabbedRow() + "\nend";
+  const int widest = static_cast<int>(LineColumns(TabbedRow()));
+  TFileView view;
+  view.resize(400, 200);
+  view.SetLines(Lines(text));
+  view.show();
+  EXPECT_TRUE(view.Lines().MeasuringWidest());
+  EXPECT_LT(view.Lines().WidestColumns(), widest);
+
+  // End on a line not measured yet still reaches its end.
+  view.setFocus();
+  view.setCurrentIndex(view.model()->index(row, 0));
+  QTest::keyClick(&view, Qt::Key_End);
+  EXPECT_EQ(view.CursorColumn(), widest);
+  EXPECT_TRUE(view.viewport()->rect().contains(view.CursorRect()));
+
+  view.SetLines(Lines(text));
+  QDeadlineTimer deadline(std::chrono::seconds(30));
+  while (view.Lines().MeasuringWidest() && !deadline.hasExpired())
+    QApplication::processEvents();
+  EXPECT_EQ(view.Lines().WidestColumns(), widest);
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), widest + 1 - view.ColumnsInSight());
 }
 
 }  // namespace
