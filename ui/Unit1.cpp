@@ -47,9 +47,13 @@ TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
   ui->setupUi(this);
   ui->Memo1->setFont(FixedPitchFont());
   ui->Memo1->SetDialogs(dialogs);
-  // The file view keeps its designed place, so in a shorter window it reaches down over the
-  // button panel: the panel lies on top and keeps its buttons in sight.
+  // The file view keeps its designed place, so it reaches down over the button panel (by a few
+  // pixels in the designed size, more in a shorter window): the panel lies on top and keeps its
+  // buttons in sight, and the view's scroll bars end above the panel.
   ui->Panel1->raise();
+  ui->Panel1->installEventFilter(this);
+  ui->Memo1->installEventFilter(this);
+  KeepFileViewBarsInSight();
   QFont labelFont = ui->Label1->font();
   labelFont.setPixelSize(13);
   ui->Label1->setFont(labelFont);
@@ -130,6 +134,17 @@ void TMainWindow::SetBusy(bool busy) {
   } else {
     FWaitCursor.reset();
   }
+}
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool placeChanged = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+  if (placeChanged && (watched == ui->Panel1 || watched == ui->Memo1)) KeepFileViewBarsInSight();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainWindow::KeepFileViewBarsInSight() {
+  const QRect memo = ui->Memo1->geometry();
+  ui->Memo1->SetCoveredBottom(memo.bottom() + 1 - std::max(ui->Panel1->y(), memo.top()));
 }
 
 void TMainWindow::changeEvent(QEvent* event) {

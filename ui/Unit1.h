@@ -41,12 +41,15 @@ class TMainWindow final : public QWidget, public TFormView {
  protected:
   // Tells the form when the system announces a change of the regional settings.
   void changeEvent(QEvent* event) override;
+  // Follows the button panel's place to keep the file view's scroll bars above it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // One local file dropped from the file manager is opened like one chosen in the open dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   QAbstractButton* Button(TFormButton button) const;
+  void KeepFileViewBarsInSight();
 
   std::unique_ptr<Ui::TForm1> ui;
   TForm1* FForm = nullptr;

@@ -1,5 +1,5 @@
 // The file view inside the real main window, as a user scrolls it: a long tabbed line of a real
-// table.
+// table, and the scroll bars where the button panel lies over the view's bottom.
 #include <QScrollBar>
 
 #include "engine/line_columns.h"
@@ -81,6 +81,34 @@ TEST_F(WindowFileViewTest, ColumnsKeepTheirPlacesWhileTheBarMoves) {
   for (int first = 0; first < 24; ++first) {
     Sideways().setValue(first);
     EXPECT_EQ(ToUtf8(memo.TextInSight(LongRow)).substr(0, 16), laidOut.substr(first, 16)) << first;
+  }
+}
+
+// The panel lies over the view's bottom; the view's horizontal bar must show whole above it, in
+// the designed size and in a shorter window.
+TEST_F(WindowFileViewTest, HorizontalBarIsWholeAboveTheButtonPanel) {
+  for (const QSize size : {QSize(967, 628), QSize(967, 400), QSize(1200, 800)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    ASSERT_TRUE(Sideways().isVisible()) << size.height();
+    const QRect bar(Sideways().mapTo(&window, QPoint(0, 0)), Sideways().size());
+    const QWidget* const panel = Part<QWidget>("Panel1");
+    EXPECT_LT(bar.bottom(), panel->y()) << size.height();
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+      for (const int x : {bar.left() + 2, bar.center().x(), bar.right() - 2}) {
+        const QWidget* const shown = window.childAt(x, y);
+        EXPECT_TRUE(shown == &Sideways() || Sideways().isAncestorOf(shown))
+            << size.height() << ": " << x << "," << y;
+      }
+    }
+    // The vertical bar's lower end is not covered either, and the view ends above the bar.
+    const QRect upright(memo.verticalScrollBar()->mapTo(&window, QPoint(0, 0)),
+                        memo.verticalScrollBar()->size());
+    EXPECT_LT(upright.bottom(), bar.top()) << size.height();
+    EXPECT_LT(memo.viewport()->mapTo(&window, QPoint(0, memo.viewport()->height() - 1)).y(),
+              bar.top());
+    Sideways().triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_GT(Sideways().value(), 0);
   }
 }
 
