@@ -6,15 +6,20 @@
 #include <QTimer>
 
 #include "ui/Unit1.h"
+#include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_text.h"
-#include "workflow/form1.h"
 #include "ui/qt_translations.h"
+#include "workflow/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // The name titles the message boxes; a display name would be appended to every window title.
-  QApplication::setApplicationName(QStringLiteral("Trevalo"));
+  // The name titles the message boxes and is the windows' class on X11 (the desktop entry's
+  // StartupWMClass); a display name would be appended to every window title.
+  QApplication::setApplicationName(QStringLiteral(TREVALO_APPLICATION_NAME));
+  // The desktop entry's name, which Wayland docks match; the icon for every window and dialog.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TREVALO_APP_ID));
+  QApplication::setWindowIcon(trevalo::ProgramIcon());
   trevalo::InstallQtTranslations();
   trevalo::TQtDialogs dialogs;
   trevalo::TMainWindow window(dialogs);

@@ -9,6 +9,7 @@
 
 #include "ui/button_keys.h"
 #include "ui/fixed_font.h"
+#include "ui/program_icon.h"
 #include "ui/qt_text.h"
 #include "ui/result_window.h"
 #include "ui/wait_cursor.h"
@@ -45,6 +46,7 @@ QString JoinLines(const std::vector<std::string>& lines) {
 TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
   ui->setupUi(this);
+  setWindowIcon(ProgramIcon());
   ui->Memo1->setFont(FixedPitchFont());
   ui->Memo1->SetDialogs(dialogs);
   // The file view keeps its designed place, so it reaches down over the button panel (by a few

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
@@ -43,6 +45,18 @@ TEST_F(MainWindowTest, StartsWithoutFile) {
   EXPECT_FALSE(Part<QCheckBox>("chkExportFIX")->isChecked());
   EXPECT_EQ(PreviewMemo(), nullptr);
   EXPECT_EQ(window.size(), QSize(967, 628));
+}
+
+TEST_F(MainWindowTest, WindowCarriesTheProgramIcon) {
+  const QIcon icon = window.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  // Ours, not the application's default, in the sizes of a title bar and a task switcher.
+  EXPECT_NE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
+  for (const int size : {16, 32, 48})
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+  // The drawing of packaging/trevalo.svg: a red centre point on a white triangle.
+  const QImage image = icon.pixmap(32, 32).toImage();
+  EXPECT_EQ(image.pixelColor(16, 19).red(), 0xDC);
 }
 
 TEST_F(MainWindowTest, CaptionsAreTheDesignTexts) {

@@ -2,13 +2,15 @@
 # Runs the real program as a Russian user under a window manager (openbox) on a 1366x768 Xvfb
 # screen and checks what only a window manager shows:
 #   - the main window's frame, title bar included, lies inside the screen;
+#   - the window carries the program's icon and the class that the desktop entry's
+#     StartupWMClass names, so docks and task switchers show it as Trevalo;
 #   - Enter on the focused «Открыть файл...» opens the open dialog, titled in Russian by Qt's
 #     own translation;
 #   - after a file with data is chosen, the preview is a transient tool window of the main
 #     window and stays above it when the main window is activated.
-# Usage: window_manager_smoke.sh TREVALO-BINARY MAIN-TITLE IDX-FILE
+# Usage: window_manager_smoke.sh TREVALO-BINARY MAIN-TITLE IDX-FILE WINDOW-CLASS
 set -euo pipefail
-binary=$1 title=$2 idx=$3
+binary=$1 title=$2 idx=$3 window_class=$4
 
 if [ -z "${TREVALO_WM_DISPLAY:-}" ]; then
   exec env TREVALO_WM_DISPLAY=1 xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$@"
@@ -64,6 +66,16 @@ frame_inside() {
 poll "the main window's frame is not inside the ${screen_w}x${screen_h} screen" frame_inside
 echo "wm smoke: main window $detail inside the screen"
 detail=
+
+xprop -id "$main" WM_CLASS | grep -qF "\"$window_class\"" ||
+  fail "the main window's class is not \"$window_class\": $(xprop -id "$main" WM_CLASS)"
+# The icon in a title bar's size and a task switcher's. Read whole first: grep -q would stop
+# reading at its match and end xprop, and the pipe, with SIGPIPE.
+icons=$(xprop -id "$main" _NET_WM_ICON)
+for size in 16 48; do
+  grep -qF "Icon ($size x $size)" <<<"$icons" || fail "the main window has no ${size}x${size} icon"
+done
+echo "wm smoke: main window of class \"$window_class\" with the program's icon"
 
 # The file view has the focus first; Tab goes on to «Открыть файл...».
 xdotool windowactivate --sync "$main"
