@@ -21,6 +21,7 @@
 
 #include "platform/file_error_text.h"
 #include "platform/file_io.h"
+#include "platform/system_error_text_posix.h"
 
 namespace trevalo {
 
@@ -30,18 +31,9 @@ constexpr int TempNameAttempts = 100;
 // Keeps ".NAME.XXXXXX" within the usual 255-byte limit of a file name.
 constexpr std::size_t TempNameStemBytes = 200;
 
-// strerror_r comes in two forms, GNU (returns the text) and XSI (fills the buffer); only one of
-// these is used, depending on the C library.
-[[maybe_unused]] const char* ErrorTextFrom(const char* gnuResult, const char*) {
-  return gnuResult;
-}
-[[maybe_unused]] const char* ErrorTextFrom(int xsiResult, const char* buffer) {
-  return xsiResult == 0 ? buffer : "Unknown error";
-}
-
+// In the user's language, as both the window and the converter show it.
 std::string ErrorText(int error) {
-  char buffer[256] = {};
-  return ErrorTextFrom(strerror_r(error, buffer, sizeof buffer), buffer);
+  return SystemErrorText(error);
 }
 
 TFileError OpenError(const std::string& path, std::string_view reason) {

@@ -12,8 +12,13 @@
 #include "tests/cli/converter_process.h"
 
 #ifndef _WIN32
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
 #endif
 
 namespace trevalo {
@@ -78,6 +83,34 @@ std::size_t CountOf(const std::string& text, const std::string& piece) {
     ++count;
   return count;
 }
+
+#ifndef _WIN32
+// LANG=ru_RU.UTF-8 alone, for the programs started while it lives.
+class TRussianUser {
+ public:
+  TRussianUser() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+      const char* const value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(name);
+    }
+    ::setenv("LANG", "ru_RU.UTF-8", 1);
+  }
+  TRussianUser(const TRussianUser&) = delete;
+  TRussianUser& operator=(const TRussianUser&) = delete;
+  ~TRussianUser() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        ::setenv(name, value->c_str(), 1);
+      else
+        ::unsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+#endif
 
 class ConverterProgramTest : public testing::Test {
  protected:
@@ -223,6 +256,27 @@ TEST_F(ConverterProgramTest, InputThatCannotBeOpenedIsReportedWithItsReason) {
   EXPECT_EQ(CountOf(run.err, "\n"), 1u);
   EXPECT_EQ(run.err.back(), '\n');
 }
+
+#ifndef _WIN32
+
+// The system's reason in the user's language, as the window gives it; the message around it
+// stays as it is.
+TEST_F(ConverterProgramTest, ReasonOfAFailureIsInTheUsersLanguage) {
+  const locale_t russian = ::newlocale(LC_MESSAGES_MASK, "ru_RU.UTF-8", locale_t{});
+  if (!russian) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+  ::freelocale(russian);
+  const std::string missing = Work("missing.idx");
+  TProgramRun run;
+  {
+    const TRussianUser user;
+    run = Run({missing});
+  }
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Не удалось открыть файл: Unable to open file \"" + missing +
+                         "\": Нет такого файла или каталога\n");
+}
+
+#endif
 
 TEST_F(ConverterProgramTest, RowCapMessageComesWithTheFirstTenThousandRows) {
   const TProgramRun run = Run({Place("many.idx", IdxWithRows(10001))});
