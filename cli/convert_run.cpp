@@ -20,6 +20,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/load_file.h"
+#include "platform/make_folders.h"
 
 namespace trevalo {
 
@@ -231,6 +232,14 @@ class TConversionRun {
 int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                   std::ostream& out, std::ostream& err) {
   int status = ExitAllData;
+  try {
+    if (options.outputDir) MakeFolders(*options.outputDir);
+  } catch (const TFileError& error) {
+    // Once for the call: no INPUT could be written.
+    err << error.what() << '\n';
+    err.flush();
+    return ExitFailure;
+  }
   try {
     TConversionRun run(options, regional, codePage, out, err);
     for (const std::string& input : options.inputs)

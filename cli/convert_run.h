@@ -14,6 +14,8 @@ inline constexpr int ExitAllData = 0;
 inline constexpr int ExitSomeNoData = 1;
 inline constexpr int ExitFailure = 2;
 
+// Makes the output folder (--output-dir) and the folders above it first when they are missing;
+// when that fails, says so once on `err` and converts nothing.
 // Converts every INPUT in order, each even when an earlier one failed, and releases each one's
 // loaded lines before the next. Writes for each INPUT with data: the TXT bytes to `out`
 // (options.writesStandardOutput()), or the files --txt and --csv name, or DIR/NAME.txt and

@@ -440,11 +440,48 @@ TEST_P(UnwritableTargetTest, IsReportedWithItsPathAndReason) {
   EXPECT_TRUE(fs::is_directory(PathOf(Work("folder"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, UnwritableTargetTest,
-    testing::Values(UnwritableCase{"--txt", "missing/out.txt", "missing/out.txt", 1},
-                    UnwritableCase{"--csv", "folder", "folder", 1},
-                    UnwritableCase{"-o", "missing", "missing/cyrillic_point_id_cp1251.txt", 2}));
+INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTargetTest,
+                         testing::Values(UnwritableCase{"--txt", "missing/out.txt",
+                                                        "missing/out.txt", 1},
+                                         UnwritableCase{"--csv", "folder", "folder", 1}));
+
+TEST_F(ConverterProgramTest, OutputDirIsMadeWithTheFoldersAboveIt) {
+  const std::string first = PlaceFixture("in/first.idx", "cyrillic_point_id_cp1251.idx");
+  const std::string second = PlaceFixture("in/second.idx", "cyrillic_point_id_cp1251.idx");
+  // As the manual's example writes it, with a separator at the end.
+  const TProgramRun run = Run({"--classes=meas,fix", "--codepage=1251", "--decimal-separator=,",
+                               "-o", Work("out/2024/"), first, second});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* name : {"first", "second"}) {
+    EXPECT_EQ(ReadBytes(Work(std::string("out/2024/") + name + ".txt")), Txt1251) << name;
+    EXPECT_EQ(ReadBytes(Work(std::string("out/2024/") + name + ".csv")), Csv1251) << name;
+  }
+}
+
+// A folder that cannot be made is reported once for the call, with the system's reason, and a
+// file in its place is left as it was.
+TEST_F(ConverterProgramTest, OutputDirThatCannotBeMadeIsReportedOnce) {
+  const std::string input = Fixture("cyrillic_point_id_cp1251.idx");
+  const std::string file = Place("taken", "a file, not a folder\r\n");
+  struct Case {
+    std::string dir;
+    const char* posixReason;
+  };
+  for (const Case& c : {Case{file, "File exists"}, Case{Work("taken/out"), "Not a directory"}}) {
+    const TProgramRun run = Run({"-o", c.dir, input, input});
+    EXPECT_EQ(run.exitCode, 2) << c.dir;
+    const std::string head = "Unable to create file \"" + c.dir + "\": ";
+#ifdef _WIN32
+    EXPECT_EQ(run.err.substr(0, head.size()), head);
+    EXPECT_GT(run.err.size(), head.size() + 1);
+#else
+    EXPECT_EQ(run.err, head + c.posixReason + "\n");
+#endif
+    EXPECT_EQ(CountOf(run.err, "\n"), 1u) << run.err;
+    EXPECT_EQ(ReadBytes(file), "a file, not a folder\r\n");
+  }
+}
 
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
