@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trevalo {
@@ -152,6 +153,37 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"--decimal-separator", " ", Accepted},
                     SeparatorCase{"--thousands-separator", "'", Accepted},
                     SeparatorCase{"--decimal-separator", "\xD9\xAB", Accepted}));
+
+// --help as a terminal shows it: within 79 columns, and every default in one column under
+// "Default:", the code page's as it is on this system.
+TEST(HelpTextTest, FitsATerminalWithTheDefaultsInOneColumn) {
+#ifdef _WIN32
+  const std::string codePage = "the system's ANSI code page";
+#else
+  const std::string codePage = "1251";
+#endif
+  const std::pair<std::string, std::string> defaults[] = {
+      {"  --classes ", "meas"},
+      {"  --decimal-separator ", "the user's locale"},
+      {"  --thousands-separator ", "the user's locale"},
+      {"  --codepage ", codePage},
+  };
+  std::istringstream text{std::string(HelpText())};
+  std::size_t defaultColumn = std::string::npos;
+  std::size_t found = 0;
+  for (std::string line; std::getline(text, line);) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.starts_with("Options:")) defaultColumn = line.find("Default:");
+    for (const auto& [option, value] : defaults) {
+      if (!line.starts_with(option)) continue;
+      ++found;
+      ASSERT_NE(defaultColumn, std::string::npos) << "no \"Default:\" heading before " << line;
+      EXPECT_EQ(line.substr(defaultColumn), value) << line;
+      EXPECT_EQ(line[defaultColumn - 1], ' ') << line;
+    }
+  }
+  EXPECT_EQ(found, std::size(defaults));
+}
 
 }  // namespace
 }  // namespace trevalo
