@@ -68,6 +68,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TREVALO_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Added to the libraries dpkg-shlibdeps finds, because Qt's libraries only recommend them and
+# `apt-get install --no-install-recommends` leaves them out:
+# - qt6-qpa-plugins (Depends): Qt's platform plugins package; the window cannot open without the
+#   plugin for the user's display, and this keeps it started wherever Qt's packaging puts that
+#   plugin (Debian 12 ships xcb's in libqt6gui6 itself);
+# - qt6-translations-l10n (Recommends): Qt's own texts (the file dialogs, the question before
+#   replacing a file, the standard buttons) in the user's language, Russian for our users; the
+#   program runs without them, with those texts in English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The first line is the synopsis, the rest the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${TREVALO_SUMMARY}
 Trevalo reads an IDX survey exchange file, finds the point table in its
