@@ -91,7 +91,7 @@ bool TLinesModel::MeasureWidest() {
   std::size_t bytes = 0;
   while (measured_ < rows && bytes < MeasureStepBytes) {
     const std::string_view line = ShownPart((*lines_)[measured_], MaxShownBytes);
-    // A character takes at least a byte, and a tab, one byte, at most TabColumns columns.
+    // No byte takes more than TabColumns columns (a tab), so a line this short is not wider.
     if (line.size() * TabColumns > static_cast<std::size_t>(widest_))
       widest_ = std::max(widest_, ToInt(LineColumns(line)));
     bytes += line.size() + 1;
