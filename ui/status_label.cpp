@@ -3,31 +3,28 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <optional>
+
+#include "ui/qt_text.h"
+#include "workflow/status_text.h"
 
 namespace trevalo {
-
-namespace {
-
-const QString Head = QStringLiteral("Файл: ");
-// Both notes, "   (подготовлено строк данных: N)" and "   (данных нет)", begin with this.
-const QString NoteStart = QStringLiteral("   (");
-
-}  // namespace
 
 QString TStatusLabel::ShownText() const {
   const QString whole = text();
   const QFontMetrics metrics = fontMetrics();
   const int room = contentsRect().width() - 2 * margin();
   if (metrics.horizontalAdvance(whole) <= room) return whole;
-  // The last note start: a path may hold "   (" itself, the note never does.
-  const qsizetype noteAt = whole.lastIndexOf(NoteStart);
-  if (!whole.startsWith(Head) || !whole.endsWith(u')') || noteAt < Head.size()) return whole;
-  const QString path = whole.mid(Head.size(), noteAt - Head.size());
-  const QString note = whole.mid(noteAt);
-  const int pathRoom = room - metrics.horizontalAdvance(Head) - metrics.horizontalAdvance(note);
+  const std::string text = ToUtf8(whole);
+  const std::optional<TStatusPieces> pieces = SplitStatusText(text);
+  if (!pieces) return whole;
+  const QString head = ToQString(pieces->head);
+  const QString path = ToQString(pieces->path);
+  const QString note = ToQString(pieces->note);
+  const int pathRoom = room - metrics.horizontalAdvance(head) - metrics.horizontalAdvance(note);
   QString shownPath = metrics.elidedText(path, Qt::ElideMiddle, std::max(pathRoom, 0));
   if (shownPath.isEmpty()) shownPath = QStringLiteral("…");
-  return Head + shownPath + note;
+  return head + shownPath + note;
 }
 
 void TStatusLabel::paintEvent(QPaintEvent* event) {
