@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace trevalo::win {
 
 namespace {
@@ -36,6 +39,14 @@ constexpr TControlDesign Design[] = {
 
 std::span<const TControlDesign> MainWindowDesign() {
   return Design;
+}
+
+int PanelButtonsTop() {
+  int top = INT_MAX;
+  for (const TControlDesign& part : Design) {
+    if (part.dock == TDock::panel) top = std::min(top, part.top);
+  }
+  return top;
 }
 
 }  // namespace trevalo::win

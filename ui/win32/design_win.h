@@ -45,6 +45,9 @@ inline constexpr wchar_t PanelClass[] = L"TrevaloPanel";
 // chkExportFIX.
 std::span<const TControlDesign> MainWindowDesign();
 
+// The top of the highest part inside Panel1, relative to the panel: above it the panel is empty.
+int PanelButtonsTop();
+
 inline constexpr int DesignDpi = 96;
 inline constexpr int DesignLeft = 444;  // the frame's place on the screen
 inline constexpr int DesignTop = 182;
@@ -52,6 +55,8 @@ inline constexpr int DesignClientWidth = 967;
 inline constexpr int DesignClientHeight = 628;
 inline constexpr int PreviewClientWidth = 720;
 inline constexpr int PreviewClientHeight = 480;
+// The file view's room left of column 0, in pixels at 96 DPI.
+inline constexpr int FileViewMargin = 3;
 inline constexpr char DesignTitle[] = "Trevalo";
 inline constexpr wchar_t MainClass[] = L"TrevaloForm1";
 inline constexpr wchar_t PreviewClass[] = L"TrevaloPreview";

@@ -4,12 +4,10 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/wide_text_win.h"
 #include "ui/win32/dpi_win.h"
-#include "ui/win32/shown_line.h"
 #include "workflow/form1.h"
 #include "workflow/guarded_call.h"
 
@@ -77,28 +75,6 @@ HFONT CreateFontOrThrow(const LOGFONTW& font) {
   return handle;
 }
 
-// Puts `text` on the clipboard as Unicode text.
-void PutOnClipboard(HWND owner, const std::wstring& text) {
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (!memory) throw std::runtime_error(SystemErrorText(GetLastError()));
-  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    const DWORD error = GetLastError();
-    GlobalFree(memory);
-    throw std::runtime_error(SystemErrorText(error));
-  }
-  EmptyClipboard();
-  if (!SetClipboardData(CF_UNICODETEXT, memory)) {
-    const DWORD error = GetLastError();
-    GlobalFree(memory);
-    CloseClipboard();
-    throw std::runtime_error(SystemErrorText(error));
-  }
-  CloseClipboard();
-}
-
 }  // namespace
 
 TWin32FormView::TWin32FormView(TDialogs& errors, bool endsProgram)
@@ -155,6 +131,8 @@ void TWin32FormView::CreateControls() {
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   ListView_InsertColumn(memo, 0, &column);
+  fileView_ = std::make_unique<TWin32FileView>(memo, errors_);
+  fileView_->SetFont(fixedFont_, Scale(FileViewMargin, dpi_));
 }
 
 void TWin32FormView::MakeFonts() {
@@ -187,6 +165,7 @@ void TWin32FormView::MakeFonts() {
                                                    : uiFont_);
   }
   SetFont(previewText_, fixedFont_);
+  if (fileView_) fileView_->SetFont(fixedFont_, Scale(FileViewMargin, dpi_));
   for (HFONT font : old) {
     if (font) DeleteObject(font);
   }
@@ -217,25 +196,24 @@ void TWin32FormView::Layout() {
     SetWindowPos(Control(part.id), nullptr, place.left, place.top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // Memo1 keeps its place and size; where the panel lies over it, the panel is seen, so a short
-  // window keeps its buttons. The file view is clipped there rather than put under the panel,
-  // since the order of the windows is also the order of the keyboard focus.
+  // Memo1 keeps its place and size. It lies over the panel's empty top strip, where its
+  // horizontal scroll bar is; further down, where the panel's buttons begin, the panel is seen, so
+  // a short window keeps its buttons. The file view is clipped there rather than put under the
+  // panel, since the order of the windows is also the order of the keyboard focus.
   const HWND memo = Control(idMemo1);
   RECT memoPlace, panelPlace;
   GetWindowRect(memo, &memoPlace);
   GetWindowRect(Control(idPanel1), &panelPlace);
   const int memoWidth = memoPlace.right - memoPlace.left;
-  const int seen = panelPlace.top - memoPlace.top;
+  const int seen = panelPlace.top + Scale(PanelButtonsTop(), dpi_) - memoPlace.top;
   if (seen < memoPlace.bottom - memoPlace.top) {
     SetWindowRgn(memo, CreateRectRgn(0, 0, memoWidth, std::max(seen, 0)), TRUE);
   } else {
     SetWindowRgn(memo, nullptr, TRUE);
   }
-  // One column as wide as the view beside its vertical scroll bar: lines are not wrapped, and a
-  // longer one is cut at the right edge.
-  const int column =
-      memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) - SystemMetric(SM_CXVSCROLL, dpi_);
-  ListView_SetColumnWidth(memo, 0, std::max(column, 0));
+  // Its one column is at least as wide as the view beside its vertical scroll bar.
+  fileView_->SetViewWidth(memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) -
+                          SystemMetric(SM_CXVSCROLL, dpi_));
 }
 
 void TWin32FormView::Show(int showCommand) {
@@ -388,53 +366,7 @@ void TWin32FormView::OnCommand(int id, int code, HWND control) {
 }
 
 LRESULT TWin32FormView::OnNotify(const NMHDR& header) {
-  if (header.idFrom != idMemo1) return 0;
-  switch (header.code) {
-    case LVN_GETDISPINFOW:
-      FillItemText(reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))->item);
-      return 0;
-    case LVN_KEYDOWN: {
-      const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
-      if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedLines();
-      return 0;
-    }
-    case LVN_ODFINDITEMW:  // no search by typed letters
-      return -1;
-  }
-  return 0;
-}
-
-void TWin32FormView::FillItemText(LVITEMW& item) {
-  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
-  item.pszText[0] = L'\0';
-  if (!lines_ || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= lines_->size()) return;
-  shownItem_ = ShownLine((*lines_)[static_cast<std::size_t>(item.iItem)]);
-  lstrcpynW(item.pszText, shownItem_.c_str(), item.cchTextMax);
-}
-
-void TWin32FormView::CopySelectedLines() {
-  // A selection of a huge file may not fit in memory twice over; that must not end the program.
-  RunGuarded(errors_, [this] {
-    const std::wstring text = SelectedText();
-    if (!text.empty() || ListView_GetSelectedCount(Control(idMemo1)) > 0) {
-      PutOnClipboard(window_, text);
-    }
-  });
-}
-
-std::wstring TWin32FormView::SelectedText() const {
-  std::wstring text;
-  if (!lines_) return text;
-  const HWND memo = Control(idMemo1);
-  bool first = true;
-  for (int item = ListView_GetNextItem(memo, -1, LVNI_SELECTED);
-       item >= 0 && static_cast<std::size_t>(item) < lines_->size();
-       item = ListView_GetNextItem(memo, item, LVNI_SELECTED)) {
-    if (!first) text += L"\r\n";
-    first = false;
-    text += WideFromUtf8((*lines_)[static_cast<std::size_t>(item)]);
-  }
-  return text;
+  return header.idFrom == idMemo1 && fileView_ ? fileView_->OnNotify(header) : 0;
 }
 
 void TWin32FormView::OnActivate(bool active) {
@@ -516,13 +448,7 @@ bool TWin32FormView::IsChecked(TFormCheckBox box) const {
 }
 
 void TWin32FormView::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
-  const HWND memo = Control(idMemo1);
-  ListView_SetItemState(memo, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  lines_ = std::move(lines);
-  const int count = lines_ ? static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX)) : 0;
-  ListView_SetItemCountEx(memo, count, 0);
-  if (count > 0) ListView_EnsureVisible(memo, 0, FALSE);
-  InvalidateRect(memo, nullptr, TRUE);
+  fileView_->SetLines(std::move(lines));
 }
 
 void TWin32FormView::MakePreview() {

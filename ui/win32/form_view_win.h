@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ui/win32/design_win.h"
+#include "ui/win32/file_view_win.h"
 #include "workflow/dialogs.h"
 #include "workflow/form_view.h"
 
@@ -38,9 +39,8 @@ class TWin32FormView final : public TFormView {
   // Shows the main window (ShowWindow's command) with the focus in the file view.
   void Show(int showCommand);
 
-  // The selected lines of the file view, whole, in file order, joined by CR LF: what Ctrl+C
-  // puts on the clipboard.
-  std::wstring SelectedText() const;
+  // The file view (Memo1) with its cursor and sideways scrolling.
+  const TWin32FileView& FileView() const { return *fileView_; }
 
   // Runs the message loop until the quit message; its exit code.
   int RunMessageLoop();
@@ -74,8 +74,6 @@ class TWin32FormView final : public TFormView {
   void OnDropFiles(HDROP drop);
   void OnSettingChange(const wchar_t* area);
   bool OnSetCursor();
-  void FillItemText(LVITEMW& item);
-  void CopySelectedLines();
   void MakePreview();
   void LayoutPreview();
   void FitPreviewScrollBars();
@@ -95,8 +93,7 @@ class TWin32FormView final : public TFormView {
   HFONT labelFont_ = nullptr;
   HFONT fixedFont_ = nullptr;
   bool busy_ = false;
-  std::shared_ptr<const TLoadedLines> lines_;
-  std::wstring shownItem_;  // the text of the item the file view asked for last
+  std::unique_ptr<TWin32FileView> fileView_;
 };
 
 }  // namespace trevalo::win

@@ -1,37 +1,25 @@
 #include "ui/win32/shown_line.h"
 
-#include "platform/wide_text_win.h"
+#include <algorithm>
+
+#include "engine/line_columns.h"
+#include "engine/utf8.h"
 
 namespace trevalo::win {
 
-namespace {
-
-constexpr std::size_t TabColumns = 8;
-
-bool IsContinuationByte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+std::string_view ShownPart(std::string_view line) {
+  return line.substr(0, Utf8CutPoint(line, MaxShownBytes));
 }
 
-}  // namespace
-
-std::wstring ShownLine(std::string_view line) {
-  if (line.size() > MaxShownBytes) {
-    std::size_t cut = MaxShownBytes;
-    while (cut > 0 && IsContinuationByte(line[cut]))
-      --cut;
-    line = line.substr(0, cut);
+std::size_t WidestShownColumns(const TLoadedLines& lines) {
+  std::size_t widest = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view shown = ShownPart(lines[i]);
+    // Without a tab a line has no more columns than bytes: most lines need no walk.
+    if (shown.size() <= widest && shown.find('\t') == std::string_view::npos) continue;
+    widest = std::max(widest, LineColumns(shown));
   }
-  const std::wstring wide = WideFromUtf8(line);
-  std::wstring shown;
-  shown.reserve(wide.size());
-  for (wchar_t character : wide) {
-    if (character == L'\t') {
-      shown.append(TabColumns - shown.size() % TabColumns, L' ');
-    } else {
-      shown.push_back(character == L'\0' ? L' ' : character);
-    }
-  }
-  return shown;
+  return widest;
 }
 
 }  // namespace trevalo::win

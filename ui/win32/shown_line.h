@@ -1,19 +1,24 @@
-// What the file view draws for one loaded line. The line itself is never changed: copying takes
-// it whole.
+// Which part of a loaded line the file view shows. The line itself is never changed: copying
+// takes it whole.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "engine/loaded_lines.h"
 
 namespace trevalo::win {
 
-// The most bytes of a line that the file view draws.
-inline constexpr std::size_t MaxShownBytes = 4096;
+// The most bytes of a line that the file view shows and scrolls through; the rest only reaches
+// the clipboard. High enough for any real table row, low enough that a file without line breaks
+// stays quick to measure.
+inline constexpr std::size_t MaxShownBytes = std::size_t{16} << 20;
 
-// The line's first MaxShownBytes bytes (cut before a character that would not fit) in UTF-16,
-// with each tab expanded to spaces up to the next multiple of 8 columns, since a list view draws
-// no tab, and NUL drawn as a space, since it would end the text.
-std::wstring ShownLine(std::string_view line);
+// The line's first MaxShownBytes bytes, cut before a character that would not fit
+// (Utf8CutPoint), so a line of stray bytes is cut where it reaches the limit.
+std::string_view ShownPart(std::string_view line);
+
+// The most columns (engine/line_columns.h) of any line's shown part; 0 without lines.
+std::size_t WidestShownColumns(const TLoadedLines& lines);
 
 }  // namespace trevalo::win

@@ -1,0 +1,434 @@
+#include "ui/win32/file_view_win.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/wide_text_win.h"
+#include "ui/win32/shown_line.h"
+#include "workflow/guarded_call.h"
+
+namespace trevalo::win {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+// Puts `text` on the clipboard as Unicode text.
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) throw std::runtime_error(SystemErrorText(GetLastError()));
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(owner)) {
+    const DWORD error = GetLastError();
+    GlobalFree(memory);
+    throw std::runtime_error(SystemErrorText(error));
+  }
+  EmptyClipboard();
+  if (!SetClipboardData(CF_UNICODETEXT, memory)) {
+    const DWORD error = GetLastError();
+    GlobalFree(memory);
+    CloseClipboard();
+    throw std::runtime_error(SystemErrorText(error));
+  }
+  CloseClipboard();
+}
+
+bool IsHighSurrogate(wchar_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+// The advance of each UTF-16 unit when every character takes one column: the second unit of a
+// surrogate pair takes none.
+std::vector<INT> ColumnAdvances(const std::wstring& text, int columnWidth) {
+  std::vector<INT> advances(text.size(), columnWidth);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (IsHighSurrogate(text[i])) advances[++i] = 0;
+  }
+  return advances;
+}
+
+int ColumnsPerWheelNotch() {
+  UINT columns = 3;  // the system's default
+  SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &columns, 0);
+  return static_cast<int>(std::min<UINT>(std::max<UINT>(columns, 1), 1000));
+}
+
+}  // namespace
+
+TWin32FileView::TWin32FileView(HWND list, TDialogs& errors) : list_(list), errors_(errors) {
+  if (!SetWindowSubclass(list_, &TWin32FileView::ListProc, SubclassId,
+                         reinterpret_cast<DWORD_PTR>(this))) {
+    throw std::runtime_error("Unable to take over the file view");
+  }
+}
+
+TWin32FileView::~TWin32FileView() {
+  if (list_) RemoveWindowSubclass(list_, &TWin32FileView::ListProc, SubclassId);
+}
+
+// --- What the window sets -------------------------------------------------------------------
+
+void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  lines_ = std::move(lines);
+  widest_ = lines_ ? WidestShownColumns(*lines_) : 0;
+  column_ = 0;
+  places_ = {};
+  const int count = lines_ ? static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX)) : 0;
+  ListView_SetItemCountEx(list_, count, 0);
+  FitColumn();
+  if (count > 0) {
+    ListView_EnsureVisible(list_, 0, FALSE);
+    ScrollSideways(-SidewaysScroll());
+  }
+  InvalidateRect(list_, nullptr, TRUE);
+  PlaceCaret();
+}
+
+void TWin32FileView::SetFont(HFONT font, int margin) {
+  font_ = font;
+  HDC context = GetDC(list_);
+  const HGDIOBJ previous = SelectObject(context, font_);
+  SIZE digit{};
+  GetTextExtentPoint32W(context, L"0", 1, &digit);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(context, &metrics);
+  SelectObject(context, previous);
+  ReleaseDC(list_, context);
+  pixels_ = {std::max<int>(digit.cx, 1), margin};
+  textHeight_ = metrics.tmHeight;
+  places_ = {};
+  FitColumn();
+  if (caret_) {  // a caret of the new height
+    OnFocus(false);
+    OnFocus(true);
+  }
+}
+
+void TWin32FileView::SetViewWidth(int width) {
+  viewWidth_ = std::max(width, 0);
+  FitColumn();
+}
+
+void TWin32FileView::FitColumn() {
+  // LVM_SETCOLUMNWIDTH takes only 16 bits of width; a column of a long line is far wider.
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = std::max(ContentWidth(widest_, pixels_), viewWidth_);
+  ListView_SetColumn(list_, 0, &column);
+}
+
+// --- The list's own messages ----------------------------------------------------------------
+
+LRESULT CALLBACK TWin32FileView::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
+  auto* view = reinterpret_cast<TWin32FileView*>(self);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(list, &TWin32FileView::ListProc, SubclassId);
+    view->list_ = nullptr;
+    return DefSubclassProc(list, message, wParam, lParam);
+  }
+  // No exception may pass through the system's code that called us.
+  LRESULT result = 0;
+  RunGuarded(view->errors_, [&] { result = view->HandleList(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TWin32FileView::HandleList(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+      if (OnKey(wParam)) return 0;
+      break;
+    case WM_LBUTTONDOWN: {
+      const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
+      OnClick({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return result;
+    }
+    case WM_MOUSEWHEEL:
+      if (!(GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT)) break;
+      // Shift turns the wheel sideways: away from the user goes towards the lines' starts.
+      ScrollSideways(WheelPixels(-GET_WHEEL_DELTA_WPARAM(wParam), ColumnsPerWheelNotch(), pixels_,
+                                 wheelRest_));
+      return 0;
+    case WM_MOUSEHWHEEL:
+      ScrollSideways(
+          WheelPixels(GET_WHEEL_DELTA_WPARAM(wParam), ColumnsPerWheelNotch(), pixels_, wheelRest_));
+      return 0;
+    case WM_HSCROLL:
+      // The thumb's place is read in full: the message carries only its low 16 bits.
+      if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION) {
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_TRACKPOS;
+        GetScrollInfo(list_, SB_HORZ, &bar);
+        ScrollSideways(bar.nTrackPos - SidewaysScroll());
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
+      OnFocus(message == WM_SETFOCUS);
+      return result;
+    }
+    case WM_PAINT:
+    case WM_VSCROLL: {
+      // Whatever moved the lines moves the caret with them.
+      const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
+      PlaceCaret();
+      return result;
+    }
+  }
+  const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
+  if (message == WM_HSCROLL || message == WM_MOUSEWHEEL) PlaceCaret();
+  return result;
+}
+
+bool TWin32FileView::OnKey(WPARAM key) {
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool alongLine =
+      key == VK_LEFT || key == VK_RIGHT || ((key == VK_HOME || key == VK_END) && !control);
+  if (!alongLine || !lines_ || lines_->size() == 0) return false;
+  int item = FocusedItem();
+  if (item < 0) {  // the cursor goes into the first line in sight
+    item = std::max(ListView_GetTopIndex(list_), 0);
+    ListView_SetItemState(list_, item, LVIS_FOCUSED, LVIS_FOCUSED);
+  }
+  const std::size_t column = CursorColumn();
+  const std::string_view shown = Shown(item);
+  switch (key) {
+    case VK_LEFT:
+      // The character before the cursor is the one that covers the column just before it.
+      if (column > 0) MoveCursorTo(PlaceBefore(item, column - 1).column);
+      break;
+    case VK_RIGHT:
+      MoveCursorTo(NextPlace(shown, PlaceBefore(item, column)).column);
+      break;
+    case VK_HOME:
+      MoveCursorTo(0);
+      break;
+    default:
+      MoveCursorTo(PlaceBefore(item, SIZE_MAX).column);
+      break;
+  }
+  return true;
+}
+
+void TWin32FileView::OnClick(POINT point) {
+  LVHITTESTINFO hit{};
+  hit.pt = point;
+  const int item = ListView_HitTest(list_, &hit);
+  if (item < 0 || item != FocusedItem()) return;
+  const RECT bounds = ItemBounds(item);
+  const long long x = static_cast<long long>(point.x) - bounds.left - pixels_.margin;
+  const long long column = std::max(0LL, (x + pixels_.width / 2) / pixels_.width);
+  MoveCursorTo(PlaceBefore(item, static_cast<std::size_t>(column)).column);
+}
+
+void TWin32FileView::OnFocus(bool focused) {
+  if (focused && !caret_) {
+    UINT width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    caret_ = CreateCaret(list_, nullptr, static_cast<int>(std::max<UINT>(width, 1)),
+                         std::max(textHeight_, 1)) != FALSE;
+    PlaceCaret();
+    if (caret_) ShowCaret(list_);
+  } else if (!focused && caret_) {
+    DestroyCaret();
+    caret_ = false;
+  }
+  // The focused line's frame comes and goes with the focus.
+  if (const int item = FocusedItem(); item >= 0) ListView_RedrawItems(list_, item, item);
+}
+
+// --- Notifications to the parent -------------------------------------------------------------
+
+LRESULT TWin32FileView::OnNotify(const NMHDR& header) {
+  NMHDR& notification = const_cast<NMHDR&>(header);
+  switch (header.code) {
+    case NM_CUSTOMDRAW:
+      return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(notification));
+    case LVN_GETDISPINFOW:
+      FillItemText(reinterpret_cast<NMLVDISPINFOW&>(notification).item);
+      return 0;
+    case LVN_ITEMCHANGED: {
+      const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+      const bool newFocus = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_FOCUSED) &&
+                            !(change.uOldState & LVIS_FOCUSED);
+      if (newFocus) KeepCursorInSight();
+      return 0;
+    }
+    case LVN_KEYDOWN: {
+      const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
+      if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedLines();
+      return 0;
+    }
+    case LVN_ODFINDITEMW:  // no search by typed letters
+      return -1;
+  }
+  return 0;
+}
+
+LRESULT TWin32FileView::OnCustomDraw(NMLVCUSTOMDRAW& draw) {
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      DrawLine(draw.nmcd.hdc, static_cast<int>(draw.nmcd.dwItemSpec));
+      return CDRF_SKIPDEFAULT;
+  }
+  return CDRF_DODEFAULT;
+}
+
+void TWin32FileView::DrawLine(HDC context, int item) {
+  if (!lines_ || item < 0 || static_cast<std::size_t>(item) >= lines_->size()) return;
+  const RECT bounds = ItemBounds(item);
+  // The part in sight: a row of a long line is millions of pixels wide.
+  RECT seen = bounds;
+  seen.left = std::max<LONG>(seen.left, 0);
+  seen.right = std::min<LONG>(seen.right, ViewWidth());
+  const bool selected = ListView_GetItemState(list_, item, LVIS_SELECTED) & LVIS_SELECTED;
+  // The selection looks the same with and without the focus, as in the Qt view.
+  FillRect(context, &seen, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+
+  const TColumnSpan span = ColumnsInSight(-bounds.left, ViewWidth(), pixels_);
+  const TLinePlace from = PlaceBefore(item, span.first);
+  const std::wstring text = WideFromUtf8(ShownColumns(Shown(item), span.first, span.last, from));
+  if (!text.empty()) {
+    const std::vector<INT> advances = ColumnAdvances(text, pixels_.width);
+    const HGDIOBJ previous = SelectObject(context, font_);
+    SetBkMode(context, TRANSPARENT);
+    SetTextColor(context, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const int top = bounds.top + (bounds.bottom - bounds.top - textHeight_) / 2;
+    ExtTextOutW(context, bounds.left + ColumnLeft(span.first, pixels_), top, ETO_CLIPPED, &seen,
+                text.c_str(), static_cast<UINT>(text.size()), advances.data());
+    SelectObject(context, previous);
+  }
+  if (item == FocusedItem() && GetFocus() == list_) DrawFocusRect(context, &seen);
+}
+
+void TWin32FileView::FillItemText(LVITEMW& item) {
+  // What the list reports of an item (to a screen reader, say): the line's first columns.
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  item.pszText[0] = L'\0';
+  if (!lines_ || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= lines_->size()) return;
+  const std::size_t room = static_cast<std::size_t>(item.cchTextMax) - 1;
+  std::wstring text = WideFromUtf8(ShownColumns(Shown(item.iItem), 0, room));
+  if (text.size() > room) text.resize(room);
+  if (!text.empty() && IsHighSurrogate(text.back())) text.pop_back();
+  std::copy(text.begin(), text.end(), item.pszText);
+  item.pszText[text.size()] = L'\0';
+}
+
+void TWin32FileView::CopySelectedLines() {
+  // A selection of a huge file may not fit in memory twice over; that must not end the program.
+  RunGuarded(errors_, [this] {
+    if (ListView_GetSelectedCount(list_) > 0) PutOnClipboard(GetParent(list_), SelectedText());
+  });
+}
+
+std::wstring TWin32FileView::SelectedText() const {
+  std::wstring text;
+  if (!lines_) return text;
+  bool first = true;
+  for (int item = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
+       item >= 0 && static_cast<std::size_t>(item) < lines_->size();
+       item = ListView_GetNextItem(list_, item, LVNI_SELECTED)) {
+    if (!first) text += L"\r\n";
+    first = false;
+    text += WideFromUtf8((*lines_)[static_cast<std::size_t>(item)]);
+  }
+  return text;
+}
+
+// --- The cursor and sideways scrolling -------------------------------------------------------
+
+std::string_view TWin32FileView::Shown(int item) const {
+  return ShownPart((*lines_)[static_cast<std::size_t>(item)]);
+}
+
+TLinePlace TWin32FileView::PlaceBefore(int item, std::size_t column) const {
+  const std::string_view shown = Shown(item);
+  TLinePlaces& kept = places_[static_cast<std::size_t>(item) % places_.size()];
+  if (kept.item != item) kept = {item, {TLinePlace{}}};
+  const std::size_t wanted = column / CheckpointColumns;
+  while (kept.checkpoints.size() <= wanted && kept.checkpoints.back().byte < shown.size()) {
+    kept.checkpoints.push_back(
+        PlaceOfColumn(shown, kept.checkpoints.size() * CheckpointColumns, kept.checkpoints.back()));
+  }
+  return PlaceOfColumn(shown, column,
+                       kept.checkpoints[std::min(wanted, kept.checkpoints.size() - 1)]);
+}
+
+int TWin32FileView::FocusedItem() const {
+  if (!lines_) return -1;
+  const int item = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+  return item >= 0 && static_cast<std::size_t>(item) < lines_->size() ? item : -1;
+}
+
+RECT TWin32FileView::ItemBounds(int item) const {
+  RECT bounds{};
+  ListView_GetItemRect(list_, item, &bounds, LVIR_BOUNDS);
+  return bounds;
+}
+
+int TWin32FileView::ViewWidth() const {
+  RECT client;
+  GetClientRect(list_, &client);
+  return client.right;
+}
+
+int TWin32FileView::SidewaysScroll() const {
+  // Column 0 begins at the items' left edge, which lies left of the view by the scroll.
+  if (!lines_ || lines_->size() == 0) return 0;
+  return -ItemBounds(0).left;
+}
+
+std::size_t TWin32FileView::CursorColumn() const {
+  const int item = FocusedItem();
+  return item < 0 ? 0 : PlaceBefore(item, column_).column;
+}
+
+void TWin32FileView::MoveCursorTo(std::size_t column) {
+  column_ = column;
+  KeepCursorInSight();
+  PlaceCaret();
+}
+
+void TWin32FileView::KeepCursorInSight() {
+  if (FocusedItem() < 0) return;
+  const int scroll = SidewaysScroll();
+  ScrollSideways(FollowCursor(scroll, CursorColumn(), ViewWidth(), pixels_) - scroll);
+}
+
+void TWin32FileView::ScrollSideways(int pixels) {
+  const int scroll = SidewaysScroll();
+  const int end = std::max(ListView_GetColumnWidth(list_, 0) - ViewWidth(), 0);
+  const int target = static_cast<int>(std::clamp<long long>(static_cast<long long>(scroll) + pixels,
+                                                            0, static_cast<long long>(end)));
+  if (target != scroll) ListView_Scroll(list_, target - scroll, 0);
+  PlaceCaret();
+}
+
+void TWin32FileView::PlaceCaret() {
+  if (!caret_) return;
+  const int item = FocusedItem();
+  if (item < 0) {
+    SetCaretPos(-pixels_.width - 8, -textHeight_ - 8);  // out of sight
+    return;
+  }
+  const RECT bounds = ItemBounds(item);
+  const long long x = static_cast<long long>(bounds.left) + ColumnLeft(CursorColumn(), pixels_);
+  const int top = bounds.top + (bounds.bottom - bounds.top - textHeight_) / 2;
+  SetCaretPos(static_cast<int>(std::clamp<long long>(x, INT_MIN / 2, INT_MAX / 2)), top);
+}
+
+}  // namespace trevalo::win
