@@ -18,8 +18,8 @@ constexpr DWORD FileView =
     WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS;
 
 constexpr TControlDesign Design[] = {
-    {idLabel1, L"STATIC", "  Файл не выбран", SS_LEFT | SS_NOPREFIX, TDock::top, 0, 0, 0, 22, true,
-     false},
+    {idLabel1, L"STATIC", "  Файл не выбран", SS_OWNERDRAW | SS_NOTIFY, TDock::top, 0, 0, 0, 22,
+     true, false},
     {idMemo1, WC_LISTVIEWW, "", FileView, TDock::none, 0, 22, 967, 570, true, false},
     {idPanel1, PanelClass, "", 0, TDock::bottom, 0, 0, 0, 44, true, false},
     {idBtnOpen, L"BUTTON", "Открыть файл...", Button, TDock::panel, 8, 16, 130, 25, true, false},

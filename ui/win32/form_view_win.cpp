@@ -8,6 +8,7 @@
 
 #include "platform/wide_text_win.h"
 #include "ui/win32/dpi_win.h"
+#include "ui/win32/status_line_win.h"
 #include "workflow/form1.h"
 #include "workflow/guarded_call.h"
 
@@ -133,6 +134,7 @@ void TWin32FormView::CreateControls() {
   ListView_InsertColumn(memo, 0, &column);
   fileView_ = std::make_unique<TWin32FileView>(memo, errors_);
   fileView_->SetFont(fixedFont_, Scale(FileViewMargin, dpi_));
+  statusTip_ = MakeStatusTip(window_, Control(idLabel1));
 }
 
 void TWin32FormView::MakeFonts() {
@@ -214,6 +216,9 @@ void TWin32FormView::Layout() {
   // Its one column is at least as wide as the view beside its vertical scroll bar.
   fileView_->SetViewWidth(memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) -
                           SystemMetric(SM_CXVSCROLL, dpi_));
+  // The status line shortens its path to its new width.
+  InvalidateRect(Control(idLabel1), nullptr, TRUE);
+  UpdateStatusTip(statusTip_, Control(idLabel1));
 }
 
 void TWin32FormView::Show(int showCommand) {
@@ -258,6 +263,10 @@ LRESULT TWin32FormView::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DRAWITEM:
+      if (wParam != idLabel1) break;
+      DrawStatusLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_SIZE:
       Layout();
       return 0;
@@ -282,6 +291,7 @@ LRESULT TWin32FormView::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:
       window_ = nullptr;
       controls_ = {};
+      statusTip_ = nullptr;
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -429,6 +439,7 @@ void TWin32FormView::SetTitle(const std::string& title) {
 
 void TWin32FormView::SetLabelText(const std::string& text) {
   SetWindowTextW(Control(idLabel1), WideFromUtf8(text).c_str());
+  UpdateStatusTip(statusTip_, Control(idLabel1));
 }
 
 void TWin32FormView::SetEnabled(TFormButton button, bool enabled) {

@@ -33,6 +33,8 @@ class TWin32FormView final : public TFormView {
   HWND Window() const { return window_; }
   HWND Control(TControlId id) const;
   // The preview window and its text; none until the first ShowPreview.
+  // The status line's tooltip, which holds its whole text while it is shown shortened.
+  HWND StatusTip() const { return statusTip_; }
   HWND Preview() const { return preview_; }
   HWND PreviewText() const { return previewText_; }
 
@@ -83,6 +85,7 @@ class TWin32FormView final : public TFormView {
   TForm1* form_ = nullptr;
   HWND window_ = nullptr;
   std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
+  HWND statusTip_ = nullptr;
   HWND preview_ = nullptr;
   HWND previewText_ = nullptr;
   std::size_t previewLines_ = 0;   // of the preview's text

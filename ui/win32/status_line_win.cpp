@@ -1,0 +1,156 @@
+#include "ui/win32/status_line_win.h"
+
+#include <commctrl.h>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/wide_text_win.h"
+#include "workflow/status_text.h"
+
+namespace trevalo::win {
+
+namespace {
+
+constexpr wchar_t Ellipsis[] = L"…";
+
+bool IsLowSurrogate(wchar_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The path with all but `kept` of its units given up in the middle to "…": the start keeps the
+// odd one; neither side splits a surrogate pair.
+std::wstring PathKeeping(const std::wstring& path, std::size_t kept) {
+  std::size_t front = (kept + 1) / 2;
+  std::size_t back = kept / 2;
+  if (front > 0 && front < path.size() && IsLowSurrogate(path[front])) --front;
+  if (back > 0 && IsLowSurrogate(path[path.size() - back])) --back;
+  return path.substr(0, front) + Ellipsis + path.substr(path.size() - back);
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// Measures texts in the label's font on its device context for as long as it lives.
+class TLabelMeasure {
+ public:
+  explicit TLabelMeasure(HWND label) : label_(label), context_(GetDC(label)) {
+    previous_ =
+        SelectObject(context_, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  }
+  ~TLabelMeasure() {
+    SelectObject(context_, previous_);
+    ReleaseDC(label_, context_);
+  }
+  TLabelMeasure(const TLabelMeasure&) = delete;
+  TLabelMeasure& operator=(const TLabelMeasure&) = delete;
+
+  int operator()(std::wstring_view text) const {
+    SIZE size{};
+    GetTextExtentPoint32W(context_, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+ private:
+  HWND label_;
+  HDC context_;
+  HGDIOBJ previous_;
+};
+
+int Room(HWND label) {
+  RECT client;
+  GetClientRect(label, &client);
+  return client.right;
+}
+
+TOOLINFOW LabelTool(HWND label) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(label);
+  tool.uId = reinterpret_cast<UINT_PTR>(label);
+  return tool;
+}
+
+}  // namespace
+
+std::wstring ElidedStatusText(std::string_view text, int room,
+                              const std::function<int(std::wstring_view)>& width) {
+  const std::wstring whole = WideFromUtf8(text);
+  if (width(whole) <= room) return whole;
+  const std::optional<TStatusPieces> pieces = SplitStatusText(text);
+  if (!pieces) return whole;
+  const std::wstring head = WideFromUtf8(pieces->head);
+  const std::wstring path = WideFromUtf8(pieces->path);
+  const std::wstring note = WideFromUtf8(pieces->note);
+  const int pathRoom = room - width(head) - width(note);
+  // The most units of the path that fit around "…"; a shorter path is never wider.
+  std::size_t fits = 0;
+  std::size_t tooMany = path.size();
+  while (fits + 1 < tooMany) {
+    const std::size_t kept = fits + (tooMany - fits) / 2;
+    if (width(PathKeeping(path, kept)) <= pathRoom) {
+      fits = kept;
+    } else {
+      tooMany = kept;
+    }
+  }
+  return head + PathKeeping(path, fits) + note;
+}
+
+std::wstring ShownStatusText(HWND label) {
+  const TLabelMeasure measure(label);
+  return ElidedStatusText(Utf8FromWide(WindowText(label)), Room(label), std::cref(measure));
+}
+
+void DrawStatusLine(const DRAWITEMSTRUCT& item) {
+  const std::wstring shown = ShownStatusText(item.hwndItem);
+  HDC context = item.hDC;
+  FillRect(context, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  const HGDIOBJ previous = SelectObject(
+      context, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  SetBkMode(context, TRANSPARENT);
+  SetTextColor(context, GetSysColor(COLOR_BTNTEXT));
+  RECT area = item.rcItem;
+  DrawTextW(context, shown.c_str(), static_cast<int>(shown.size()), &area,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(context, previous);
+}
+
+HWND MakeStatusTip(HWND owner, HWND label) {
+  HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!tip) throw std::runtime_error(SystemErrorText(GetLastError()));
+  TOOLINFOW tool = LabelTool(label);
+  wchar_t none[] = L"";
+  tool.lpszText = none;
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A path is long: the tip wraps it within about half a screen instead of running off it.
+  SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN) / 2);
+  return tip;
+}
+
+void UpdateStatusTip(HWND tip, HWND label) {
+  if (!tip) return;
+  std::wstring whole = WindowText(label);
+  std::wstring text = ShownStatusText(label) == whole ? std::wstring() : whole;
+  TOOLINFOW tool = LabelTool(label);
+  tool.lpszText = text.data();
+  SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::wstring StatusTipText(HWND tip, HWND label) {
+  std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 2, L'\0');
+  TOOLINFOW tool = LabelTool(label);
+  tool.lpszText = text.data();
+  SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  return text.data();
+}
+
+}  // namespace trevalo::win
