@@ -17,6 +17,17 @@
 //   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
 //                               text (to see what a step failed on)
 //   move TITLE X Y              moves the window and waits until it and its owner are redrawn
+//   key TITLE ID KEY...         posts each key (END, HOME, LEFT, RIGHT, UP, DOWN, TAB or a
+//                               virtual-key number) to the control, as typed keys arrive
+//   focus TITLE                 prints the id of the control that has the keyboard focus
+//   sideways TITLE ID           prints how far the list view ID is scrolled sideways, and how
+//                               far it can be: "SCROLL END", in pixels
+//   row TITLE ID ITEM FILE      writes the pixels the screen shows of the list view's row ITEM
+//                               to FILE, once they hold still; prints how many are not the
+//                               background
+//   text-end TITLE ID WIDTH FILE  writes the pixels the screen shows of the control's last WIDTH
+//                               columns that are not the background to FILE, once they hold
+//                               still; prints where that text ends and the control's width
 //   close TITLE                 asks the window to close
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
 //                               and TITLE answers messages again, pressing OK in any message box
@@ -24,16 +35,22 @@
 //                               message box (or "-") and to the end
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "platform/wide_text_win.h"
 #include "tests/support/owned_dialog_win.h"
+#include "tests/ui/win32/remote_message_win.h"
+#include "tests/ui/win32/screen_pixels_win.h"
 
 namespace {
 
@@ -169,6 +186,60 @@ HWND AnswerFileDialog(HWND owner, const std::wstring& path) {
   return dialog;
 }
 
+using trevalo::testing_support::PixelOf;
+using trevalo::testing_support::ReadScreen;
+using trevalo::testing_support::TScreenPixels;
+
+UINT VirtualKey(const std::wstring& name) {
+  static const std::map<std::wstring, UINT> keys = {
+      {L"END", VK_END}, {L"HOME", VK_HOME}, {L"LEFT", VK_LEFT}, {L"RIGHT", VK_RIGHT},
+      {L"UP", VK_UP},   {L"DOWN", VK_DOWN}, {L"TAB", VK_TAB},
+  };
+  const auto known = keys.find(name);
+  return known != keys.end() ? known->second : static_cast<UINT>(std::stoi(name));
+}
+
+// A control's client area on the screen, or of `part` of it (client coordinates).
+RECT OnScreen(HWND control, RECT part) {
+  RECT client;
+  GetClientRect(control, &client);
+  IntersectRect(&part, &part, &client);
+  MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&part), 2);
+  return part;
+}
+
+// What the screen shows of `area` once it holds still: the program has drawn it.
+TScreenPixels SteadyScreen(HWND control, RECT area) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  TScreenPixels last = ReadScreen(area);
+  const auto end = Clock::now() + TimeOut;
+  while (Clock::now() < end) {
+    std::this_thread::sleep_for(PollInterval * 5);
+    TScreenPixels now = ReadScreen(area);
+    if (now.pixels == last.pixels) return now;
+    last = std::move(now);
+  }
+  Fail("the screen did not hold still");
+}
+
+void WritePixels(const std::wstring& path, const TScreenPixels& shown) {
+  std::ofstream file(std::filesystem::path(path), std::ios::binary);
+  file.write(reinterpret_cast<const char*>(shown.pixels.data()),
+             static_cast<std::streamsize>(shown.pixels.size() * sizeof(std::uint32_t)));
+  if (!file) Fail("cannot write " + Utf8FromWide(path));
+}
+
+// The bounds of a list view's row in the list's client area.
+RECT RowBounds(HWND list, int item) {
+  RECT bounds{};
+  bounds.left = 0;  // LVIR_BOUNDS
+  if (!trevalo::testing_support::SendWithBuffer(list, 0x100E /*LVM_GETITEMRECT*/,
+                                                static_cast<WPARAM>(item), bounds)) {
+    Fail("no row " + std::to_string(item));
+  }
+  return bounds;
+}
+
 int Run(int count, wchar_t** arguments) {
   if (count < 3) Fail("usage: trevalo-driver STEP TITLE ...");
   const std::wstring step = arguments[1];
@@ -224,6 +295,55 @@ int Run(int count, wchar_t** arguments) {
         RedrawWindow(drawn, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
+  } else if (step == L"key") {
+    HWND control = Descendant(Window(title), number(3));
+    for (int i = 4; i < count; ++i) {
+      const UINT key = VirtualKey(arguments[i]);
+      PostMessageW(control, WM_KEYDOWN, key, 1);
+      PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+    }
+  } else if (step == L"focus") {
+    HWND window = Window(title);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    Print(std::to_string(thread.hwndFocus ? GetDlgCtrlID(thread.hwndFocus) : 0));
+  } else if (step == L"sideways") {
+    HWND list = Descendant(Window(title), number(3));
+    RECT client;
+    GetClientRect(list, &client);
+    const LRESULT width = SendMessageW(list, 0x101D /*LVM_GETCOLUMNWIDTH*/, 0, 0);
+    Print(std::to_string(-RowBounds(list, 0).left) + " " +
+          std::to_string(std::max<LRESULT>(width - client.right, 0)));
+  } else if (step == L"row") {
+    HWND list = Descendant(Window(title), number(3));
+    const TScreenPixels shown = SteadyScreen(list, OnScreen(list, RowBounds(list, number(4))));
+    WritePixels(argument(5), shown);
+    const std::uint32_t background = PixelOf(GetSysColor(COLOR_WINDOW));
+    Print(std::to_string(std::count_if(shown.pixels.begin(), shown.pixels.end(),
+                                       [&](std::uint32_t pixel) { return pixel != background; })));
+  } else if (step == L"text-end") {
+    HWND control = Descendant(Window(title), number(3));
+    RECT client;
+    GetClientRect(control, &client);
+    const TScreenPixels shown = SteadyScreen(control, OnScreen(control, client));
+    const std::uint32_t background = PixelOf(GetSysColor(COLOR_BTNFACE));
+    int end = 0;  // the column after the last one that is not the background
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = end; x < shown.width; ++x) {
+        if (shown.At(x, y) != background) end = x + 1;
+      }
+    }
+    const int width = std::min(number(4), end);
+    TScreenPixels tail;
+    tail.width = width;
+    tail.height = shown.height;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = end - width; x < end; ++x)
+        tail.pixels.push_back(shown.At(x, y));
+    }
+    WritePixels(argument(5), tail);
+    Print(std::to_string(end) + " " + std::to_string(shown.width));
   } else if (step == L"close") {
     PostMessageW(Window(title), WM_CLOSE, 0, 0);
   } else if (step == L"timed-open") {

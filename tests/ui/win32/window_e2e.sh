@@ -2,8 +2,12 @@
 # End to end under Wine, on the X server in DISPLAY: starts trevalo.exe, presses «Открыть файл...»,
 # gives a path with Cyrillic letters to the open dialog, waits for the preview window, saves the
 # TXT list through the save dialog and compares its bytes with the Linux converter's output for
-# the same file. trevalo-driver.exe does every step with Win32 messages inside the Wine session;
-# each step waits for its state with a time-out.
+# the same file. Then it opens the same table from a path too long for the status line, with long
+# lines before it, and checks what the screen shows: the status line ends with the same count as
+# before, and End in the file view scrolls to the end of the longest line, where a line whose tab
+# stops at column 1008 looks exactly like one padded with spaces to it. trevalo-driver.exe does
+# every step with Win32 messages inside the Wine session; each step waits for its state with a
+# time-out.
 # Usage: window_e2e.sh WINDOWS-BUILD-DIR LINUX-TREVALO-CONVERT WORK-DIR   (WINEPREFIX set)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -20,6 +24,19 @@ expect() {  # WHAT EXPECTED ACTUAL
     echo "window_e2e: $1: expected «$2», got «$3»" >&2
     exit 1
   fi
+}
+fail() {
+  echo "window_e2e: $*" >&2
+  exit 1
+}
+# Runs COMMAND... until it succeeds, at most 100 times (each driver step takes a moment).
+poll() {  # WHAT COMMAND...
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    "$@" && return 0
+  done
+  fail "$what"
 }
 
 rm -rf "$work"
@@ -46,13 +63,50 @@ esac
 driver click "$main" "$btnSaveTxt"
 driver file-dialog "$main" "$(windows_path "$folder/вывод")"  # the dialog adds .txt
 expect "confirmation" "Сохранено: $(windows_path "$folder/вывод.txt")" "$(driver message "$main")"
+# What the status line shows ends with the count (the last 60 pixels of its text).
+driver text-end "$main" "$label" 60 "$work/status-short.pixels" >/dev/null
 
 "$convert" --codepage 1251 --classes meas --txt "$work/linux.txt" "$input"
 if ! cmp "$work/linux.txt" "$folder/вывод.txt"; then
   echo "window_e2e: the TXT saved by trevalo.exe differs from trevalo-convert's (see $work)" >&2
   exit 1
 fi
+long_folder="$work/Исходные данные съёмки участка № 17 в масштабе 1-500 для проектирования"
+long_folder+="/полевой сезон 2024 года, бригада Петрова, окончательная редакция"
+mkdir -p "$long_folder"
+long_input="$long_folder/участок №1 (полный).idx"
+long_line=$(printf 'a%.0s' $(seq 1003))
+{
+  printf '%s\tEND;\r\n' "$long_line"  # line 0, the longest: 1012 columns
+  printf '%s\tEND\r\n' "$long_line"   # line 1: the tab from column 1003 stops at 1008
+  printf '%s     END\r\n' "$long_line" # line 2: spaces to column 1008
+  cat "$input"
+} >"$long_input"
+driver click "$main" "$btnOpen"
+driver file-dialog "$main" "$(windows_path "$long_input")"
+preview="Выходной файл — участок №1 (полный).idx"
+driver wait "$preview"
+read -r text_end width < <(driver text-end "$main" "$label" 60 "$work/status-long.pixels")
+[ "$text_end" -le "$width" ] || fail "the status line's text runs past its edge"
+cmp -s "$work/status-short.pixels" "$work/status-long.pixels" ||
+  fail "with a long path the status line does not end with the count as with a short one"
+
+# The preview goes aside so that the file view is seen whole.
+driver move "$preview" 1440 182
+driver key "$main" "$memo" END
+scrolled_to_end() {
+  local scroll end
+  read -r scroll end < <(driver sideways "$main" "$memo")
+  [ "$scroll" -gt 0 ] && [ "$scroll" = "$end" ]
+}
+poll "End in the file view did not scroll to the end of the longest line" scrolled_to_end
+[ "$(driver row "$main" "$memo" 1 "$work/tabbed.pixels")" -gt 0 ] || fail "line 1 shows nothing"
+driver row "$main" "$memo" 2 "$work/spaced.pixels" >/dev/null
+cmp -s "$work/tabbed.pixels" "$work/spaced.pixels" ||
+  fail "at the end of the lines the tabbed line looks unlike the one padded with spaces"
+
 driver close "$main"
 wait "$program"
 trap - EXIT
-echo "window_e2e: trevalo.exe opened, previewed and saved «$input» as the converter does"
+echo "window_e2e: trevalo.exe opened, previewed and saved «$input» as the converter does," \
+  "kept the count in sight with a long path and scrolled to the end of a long tabbed line"
