@@ -1,6 +1,7 @@
 #include "ui/win32/dialogs_win.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -42,6 +43,15 @@ class TModalScope {
   std::vector<HWND> disabled_;
 };
 
+// The user's Documents folder; empty when the system has none.
+std::wstring DocumentsFolder() {
+  PWSTR path = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path))) folder = path;
+  CoTaskMemFree(path);
+  return folder;
+}
+
 }  // namespace
 
 std::wstring DialogFilter(const std::string& filter) {
@@ -66,7 +76,10 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
                                                      bool save) {
   const std::wstring filter = DialogFilter(settings.filter);
   const std::wstring title = WideFromUtf8(settings.title);
-  const std::wstring initialDir = WideFromUtf8(settings.initialDir);
+  // Without a folder of its own the dialog would start in the current folder when it holds files
+  // of the filter, and the Start menu starts the program in its own folder, by readme.txt.
+  const std::wstring initialDir =
+      settings.initialDir.empty() ? DocumentsFolder() : WideFromUtf8(settings.initialDir);
   const std::wstring defaultExt = WideFromUtf8(settings.defaultExt);
   std::wstring proposed = WideFromUtf8(settings.fileName);
   std::vector<wchar_t> path(PathBufferLength, L'\0');
@@ -81,7 +94,8 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
   dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
-  dialog.Flags = OFN_EXPLORER | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  // No «Только для чтения» box: the program never writes the file it opens.
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
 
   TModalScope modal(owner_);
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -16,7 +16,8 @@ class TWin32Dialogs final : public TDialogs {
   // The window the dialogs belong to; none until set.
   void SetOwner(HWND owner) { owner_ = owner; }
 
-  // GetOpenFileNameW with OFN_FILEMUSTEXIST; the filter's entries split at '|'.
+  // GetOpenFileNameW with OFN_FILEMUSTEXIST and without the read-only box; the filter's entries
+  // split at '|'. Either dialog given no initial folder starts in the user's Documents.
   std::optional<std::string> ChooseFileToOpen(const TFileDialogSettings& settings) override;
   // GetSaveFileNameW with OFN_OVERWRITEPROMPT.
   std::optional<std::string> ChooseFileToSave(const TFileDialogSettings& settings) override;

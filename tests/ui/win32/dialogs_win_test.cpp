@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+#include <dlgs.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <chrono>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/wide_text_win.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/owned_dialog_win.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
@@ -132,9 +136,34 @@ TEST_F(DialogsWinTest, WhileAMessageIsOpenThePreviewTakesNoInput) {
   EXPECT_TRUE(IsWindowEnabled(view.Preview()));
 }
 
-TEST_F(DialogsWinTest, TheOpenDialogOffersTheFiltersAndCancelChangesNothing) {
+// The folder a file dialog shows.
+std::wstring FolderShown(HWND dialog) {
+  std::vector<wchar_t> folder(32768, L'\0');
+  SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
+  return folder.data();
+}
+
+std::wstring DocumentsFolder() {
+  PWSTR path = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path))) folder = path;
+  CoTaskMemFree(path);
+  return folder;
+}
+
+TEST_F(DialogsWinTest, TheOpenDialogStartsInDocumentsOffersTheFiltersAndCancelChangesNothing) {
+  // The current folder holds a .txt file, as the folder of an installed Trevalo does
+  // (readme.txt) when the program is started there: the first open dialog shows the user's
+  // Documents all the same.
+  const testing_support::TTempFolder programFolder;
+  testing_support::WriteBytes(programFolder / "readme.txt", "Trevalo");
+  wchar_t previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryW(programFolder.path().c_str()));
   std::vector<std::string> filters;
   LRESULT selected = -1;
+  std::wstring folder;
+  bool readOnlyBox = true;
   AnswerDialog(
       view.Window(), [&] { SendMessageW(view.Control(idBtnOpen), BM_CLICK, 0, 0); },
       [&](HWND dialog) {
@@ -145,10 +174,16 @@ TEST_F(DialogsWinTest, TheOpenDialogOffersTheFiltersAndCancelChangesNothing) {
           filters.push_back(Utf8FromWide(item));
         }
         selected = SendMessageW(box, CB_GETCURSEL, 0, 0);
+        folder = FolderShown(dialog);
+        const HWND readOnly = GetDlgItem(dialog, chx1);
+        readOnlyBox = readOnly && IsWindowVisible(readOnly);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       });
+  SetCurrentDirectoryW(previous);
   EXPECT_EQ(filters, (std::vector<std::string>{"Файлы данных", "Все файлы"}));
   EXPECT_EQ(selected, 0);
+  EXPECT_EQ(Utf8FromWide(folder), Utf8FromWide(DocumentsFolder()));
+  EXPECT_FALSE(readOnlyBox) << "a «Только для чтения» box, which means nothing here";
   EXPECT_EQ(form.FileName(), "");
   EXPECT_EQ(Text(view.Control(idLabel1)), "  Файл не выбран");
 }
