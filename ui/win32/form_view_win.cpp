@@ -334,6 +334,9 @@ LRESULT TWin32FormView::HandlePreview(UINT message, WPARAM wParam, LPARAM lParam
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
       SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_DROPFILES:  // a file dropped here opens as one dropped on the main window
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_CLOSE:  // closing only hides it; it lives as long as the main window
       ShowWindow(window, SW_HIDE);
       return 0;
@@ -476,6 +479,7 @@ void TWin32FormView::MakePreview() {
                                nullptr, nullptr);
   SetFont(previewText_, fixedFont_);
   SendMessageW(previewText_, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's
+  DragAcceptFiles(preview_, TRUE);
   LayoutPreview();
 }
 

@@ -209,5 +209,27 @@ TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralAreNot) {
   EXPECT_TRUE(dialogs.openShown.empty());
 }
 
+TEST_F(WindowWinTest, AFileDroppedOnThePreviewIsOpenedAsOnTheMainWindow) {
+  OpenSurvey();
+  const HWND preview = view.Preview();
+  EXPECT_NE(GetWindowLongW(preview, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  const std::string second = WriteSurvey("второй.idx");
+  SendMessageW(preview, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({second})), 0);
+  EXPECT_EQ(form.FileName(), second);
+  EXPECT_EQ(Text(preview), "Выходной файл — второй.idx");
+}
+
+TEST_F(WindowWinTest, ThePreviewComesBackWhereTheUserMovedIt) {
+  OpenSurvey();
+  const HWND preview = view.Preview();
+  SetWindowPos(preview, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(preview, WM_CLOSE, 0, 0);
+  OpenSurvey("второй.idx");
+  RECT frame;
+  GetWindowRect(preview, &frame);
+  EXPECT_EQ(frame.left, 30);
+  EXPECT_EQ(frame.top, 40);
+}
+
 }  // namespace
 }  // namespace trevalo::win
