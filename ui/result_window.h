@@ -14,7 +14,8 @@ struct TResultWindowParts {
 // Makes the preview window, owned by `owner` and destroyed with it: a window of its own that
 // stays above its owner and has no task-bar entry, not modal, 720 x 480 without the frame,
 // centred on the owner's screen; closing hides it. Its text view
-// fills it: read-only, no wrap, both scroll bars as needed, the fixed-pitch file font.
+// fills it: read-only, no wrap, both scroll bars as needed, the fixed-pitch file font. A drag of
+// files over it is the owner's to take or refuse, as a drag over the owner itself is.
 TResultWindowParts MakeResultWindow(QWidget* owner);
 
 }  // namespace trevalo

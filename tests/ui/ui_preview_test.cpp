@@ -1,4 +1,8 @@
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 #include "tests/ui/window_fixture.h"
 
@@ -6,6 +10,23 @@ namespace trevalo {
 namespace {
 
 using PreviewTest = WindowTest;
+
+// Sends a drag of these files onto `target`, as the system sends it to the widget under the
+// mouse, and when it was taken, the drop; true when it was taken.
+bool DropFiles(QWidget* target, const std::vector<std::string>& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const std::string& path : paths)
+    urls.push_back(QUrl::fromLocalFile(ToQString(path)));
+  data.setUrls(urls);
+  const QPoint where = target->rect().center();
+  QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  return true;
+}
 
 TEST_F(PreviewTest, FirstDataMakesACentredWindowWithTheTxtList) {
   Open(CopyFixture("one_meas_one_fix.idx", "survey.idx"));
@@ -48,6 +69,29 @@ TEST_F(PreviewTest, MinimizedPreviewComesBackWithTheNextList) {
   Open(CopyFixture("one_meas_one_fix.idx", "second.idx"));
   EXPECT_FALSE(preview->windowState() & Qt::WindowMinimized);
   EXPECT_EQ(ToUtf8(preview->windowTitle()), "Выходной файл — second.idx");
+}
+
+TEST_F(PreviewTest, AFileDroppedOnThePreviewIsOpenedAsOnTheMainWindow) {
+  Open(CopyFixture("one_meas_one_fix.idx", "first.idx"));
+  QWidget* const text = PreviewMemo()->viewport();
+  const std::string first = CopyFixture("one_meas_one_fix.idx", "one.idx");
+  const std::string second = CopyFixture("one_meas_one_fix.idx", "second.idx");
+  EXPECT_FALSE(DropFiles(text, {first, second})) << "several files are not one file to open";
+  EXPECT_TRUE(DropFiles(text, {second}));
+  EXPECT_EQ(form.FileName(), second);
+  EXPECT_EQ(ToUtf8(PreviewMemo()->window()->windowTitle()), "Выходной файл — second.idx");
+  EXPECT_EQ(dialogs.openShown.size(), 1u) << "no open dialog for a drop";
+}
+
+TEST_F(PreviewTest, ThePreviewComesBackWhereTheUserMovedIt) {
+  Open(CopyFixture("one_meas_one_fix.idx", "first.idx"));
+  QWidget* const preview = PreviewMemo()->window();
+  const QPoint moved = window.screen()->availableGeometry().topLeft() + QPoint(20, 30);
+  preview->move(moved);
+  preview->close();
+  Open(CopyFixture("one_meas_one_fix.idx", "second.idx"));
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_EQ(preview->pos(), moved);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #   - Enter on the focused «Открыть файл...» opens the open dialog, titled in Russian by Qt's
 #     own translation;
 #   - after a file with data is chosen, the preview is a transient tool window of the main
-#     window and stays above it when the main window is activated.
+#     window and stays above it when the main window is activated;
+#   - a preview the user moved and closed comes back where it was moved to with the next file.
 # Usage: window_manager_smoke.sh TREVALO-BINARY MAIN-TITLE IDX-FILE WINDOW-CLASS
 set -euo pipefail
 binary=$1 title=$2 idx=$3 window_class=$4
@@ -21,7 +22,8 @@ export LANG=ru_RU.UTF-8
 screen_w=1366 screen_h=768
 
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+work=$(mktemp -d)
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 detail=
 fail() {
   echo "wm smoke: $*${detail:+ ($detail)}" >&2
@@ -105,3 +107,25 @@ preview_above() {
 }
 poll "the preview went below the main window when the main window was activated" preview_above
 echo "wm smoke: open dialog in Russian, preview kept above the main window"
+
+# The user moves the preview off the status line and closes it (Alt+F4, openbox's binding).
+place() { xwininfo -id "$1" | awk '/Absolute upper-left [XY]/ {printf "%s ", $NF}'; }
+xdotool windowmove --sync "$preview" 40 300
+moved=$(place "$preview")
+xdotool windowactivate --sync "$preview"
+xdotool key --clearmodifiers alt+F4
+poll "the preview did not close" sh -c "! xwininfo -id $preview | grep -q IsViewable"
+# The next file, chosen as before: «Открыть файл...» still has the focus.
+next_idx=$work/next.idx
+cp "$idx" "$next_idx"
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers Return
+poll "no second open dialog" has_window "Открыть"
+xdotool windowactivate --sync "$(window_named "Открыть")"
+xdotool type --delay 10 "$next_idx"
+xdotool key Return
+poll "no preview of the next file" has_window "Выходной файл — next.idx"
+preview=$(window_named "Выходной файл — next.idx")
+at_moved_place() { detail="at $(place "$preview"), moved to $moved"; [ "$(place "$preview")" = "$moved" ]; }
+poll "the preview did not come back where the user moved it" at_moved_place
+echo "wm smoke: the preview came back where the user moved it"
