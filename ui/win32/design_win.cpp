@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <climits>
 
 namespace trevalo::win {
 
@@ -41,12 +40,9 @@ std::span<const TControlDesign> MainWindowDesign() {
   return Design;
 }
 
-int PanelButtonsTop() {
-  int top = INT_MAX;
-  for (const TControlDesign& part : Design) {
-    if (part.dock == TDock::panel) top = std::min(top, part.top);
-  }
-  return top;
+const TControlDesign& DesignOf(TControlId id) {
+  return *std::find_if(std::begin(Design), std::end(Design),
+                       [id](const TControlDesign& part) { return part.id == id; });
 }
 
 }  // namespace trevalo::win

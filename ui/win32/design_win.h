@@ -45,8 +45,8 @@ inline constexpr wchar_t PanelClass[] = L"TrevaloPanel";
 // chkExportFIX.
 std::span<const TControlDesign> MainWindowDesign();
 
-// The top of the highest part inside Panel1, relative to the panel: above it the panel is empty.
-int PanelButtonsTop();
+// The design of one part.
+const TControlDesign& DesignOf(TControlId id);
 
 inline constexpr int DesignDpi = 96;
 inline constexpr int DesignLeft = 444;  // the frame's place on the screen

@@ -187,38 +187,50 @@ void TWin32FormView::Layout() {
   RECT client;
   GetClientRect(window_, &client);
   for (const TControlDesign& part : MainWindowDesign()) {
-    RECT place{Scale(part.left, dpi_), Scale(part.top, dpi_), 0, 0};
-    int width = Scale(part.width, dpi_);
-    const int height = Scale(part.height, dpi_);
-    if (part.dock == TDock::top || part.dock == TDock::bottom) {
-      place.left = 0;
-      place.top = part.dock == TDock::top ? 0 : client.bottom - height;
-      width = client.right;
-    }
-    SetWindowPos(Control(part.id), nullptr, place.left, place.top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = PlaceOf(part, client);
+    SetWindowPos(Control(part.id), nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // Memo1 keeps its place and size. It lies over the panel's empty top strip, where its
-  // horizontal scroll bar is; further down, where the panel's buttons begin, the panel is seen, so
-  // a short window keeps its buttons. The file view is clipped there rather than put under the
-  // panel, since the order of the windows is also the order of the keyboard focus.
-  const HWND memo = Control(idMemo1);
-  RECT memoPlace, panelPlace;
-  GetWindowRect(memo, &memoPlace);
-  GetWindowRect(Control(idPanel1), &panelPlace);
-  const int memoWidth = memoPlace.right - memoPlace.left;
-  const int seen = panelPlace.top + Scale(PanelButtonsTop(), dpi_) - memoPlace.top;
-  if (seen < memoPlace.bottom - memoPlace.top) {
-    SetWindowRgn(memo, CreateRectRgn(0, 0, memoWidth, std::max(seen, 0)), TRUE);
-  } else {
-    SetWindowRgn(memo, nullptr, TRUE);
-  }
-  // Its one column is at least as wide as the view beside its vertical scroll bar.
-  fileView_->SetViewWidth(memoWidth - 2 * SystemMetric(SM_CXEDGE, dpi_) -
+  // The file view's one column is at least as wide as the view beside its vertical scroll bar.
+  RECT memo;
+  GetWindowRect(Control(idMemo1), &memo);
+  fileView_->SetViewWidth(memo.right - memo.left - 2 * SystemMetric(SM_CXEDGE, dpi_) -
                           SystemMetric(SM_CXVSCROLL, dpi_));
   // The status line shortens its path to its new width.
   InvalidateRect(Control(idLabel1), nullptr, TRUE);
   UpdateStatusTip(statusTip_, Control(idLabel1));
+}
+
+RECT TWin32FormView::PlaceOf(const TControlDesign& part, const RECT& client) const {
+  const int left = Scale(part.left, dpi_);
+  const int top = Scale(part.top, dpi_);
+  RECT place{left, top, left + Scale(part.width, dpi_), top + Scale(part.height, dpi_)};
+  if (part.dock == TDock::top || part.dock == TDock::bottom) {
+    const int height = Scale(part.height, dpi_);
+    place = {0, part.dock == TDock::top ? 0 : client.bottom - height, client.right,
+             part.dock == TDock::top ? height : client.bottom};
+  }
+  if (part.id == idMemo1) {
+    // Memo1 keeps its designed place and size in a window at least as large as designed, where
+    // it reaches into the panel's empty top strip. A smaller window (a small screen at 125 %, or
+    // the user's choice) would hide its bottom, horizontal scroll bar included, under the panel,
+    // and its vertical scroll bar beyond the right edge: it then ends as far into the panel's top
+    // and at the right edge.
+    const int panel = DesignOf(idPanel1).height;
+    const int reach = part.top + part.height - (DesignClientHeight - panel);
+    place.bottom = std::min<LONG>(place.bottom, client.bottom - Scale(panel - reach, dpi_));
+    place.right = std::min(place.right, client.right);
+    place.bottom = std::max(place.bottom, place.top);
+    place.right = std::max(place.right, place.left);
+  }
+  // The design's check box widths suit an 8-point face; a larger font would cut the caption.
+  if ((part.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+    SIZE ideal{};
+    if (Button_GetIdealSize(Control(part.id), &ideal)) {
+      place.right = std::max<LONG>(place.right, place.left + ideal.cx);
+    }
+  }
+  return place;
 }
 
 void TWin32FormView::Show(int showCommand) {

@@ -68,6 +68,8 @@ class TWin32FormView final : public TFormView {
   void CreateControls();
   void MakeFonts();
   void Layout();
+  // Where a part of the design goes in a client area of this size, in its parent.
+  RECT PlaceOf(const TControlDesign& part, const RECT& client) const;
   void PlaceInWorkArea();
   void OnCommand(int id, int code, HWND control);
   LRESULT OnNotify(const NMHDR& header);
