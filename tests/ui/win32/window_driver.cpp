@@ -17,6 +17,7 @@
 //   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
 //                               text (to see what a step failed on)
 //   move TITLE X Y              moves the window and waits until it and its owner are redrawn
+//   frame TITLE                 prints where the window's frame is: LEFT TOP RIGHT BOTTOM
 //   key TITLE ID KEY...         posts each key (END, HOME, LEFT, RIGHT, UP, DOWN, TAB or a
 //                               virtual-key number) to the control, as typed keys arrive
 //   focus TITLE                 prints the id of the control that has the keyboard focus
@@ -295,6 +296,11 @@ int Run(int count, wchar_t** arguments) {
         RedrawWindow(drawn, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     }
+  } else if (step == L"frame") {
+    RECT frame;
+    GetWindowRect(Window(title), &frame);
+    Print(std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+          std::to_string(frame.right) + " " + std::to_string(frame.bottom));
   } else if (step == L"key") {
     HWND control = Descendant(Window(title), number(3));
     for (int i = 4; i < count; ++i) {
