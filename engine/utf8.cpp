@@ -81,4 +81,14 @@ std::size_t Utf8CutPoint(std::string_view text, std::size_t limit) {
   return splits ? start : limit;
 }
 
+std::size_t Utf8CompleteLength(std::string_view text) {
+  const std::size_t end = text.size();
+  std::size_t start = end;
+  while (start + 3 > end && start > 0 && IsUtf8Continuation(text[start - 1]))
+    --start;
+  if (start == 0) return end;
+  const std::size_t lead = start - 1;
+  return lead + AnnouncedLength(text[lead]) > end ? lead : end;
+}
+
 }  // namespace trevalo

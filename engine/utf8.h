@@ -44,4 +44,10 @@ std::size_t Utf8CharactersLength(std::string_view text, std::size_t count);
 // valid.
 std::size_t Utf8CutPoint(std::string_view text, std::size_t limit);
 
+// The length of `text` without a character it begins but does not end: a lead byte among its last
+// three bytes that announces more bytes than follow it, together with those that follow. What a
+// writer given a text in pieces can pass on before the next piece comes. A run of stray
+// continuation bytes is passed on whole.
+std::size_t Utf8CompleteLength(std::string_view text);
+
 }  // namespace trevalo

@@ -127,5 +127,25 @@ TEST(Utf8CharactersTest, CountAndHeadAgreeOnWhatACharacterIs) {
   }
 }
 
+TEST(Utf8CompleteLengthTest, HoldsBackOnlyACharacterThatIsStillToEnd) {
+  struct Case {
+    std::string text;
+    std::size_t complete;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"ab\xD0", 2},                  // б begun
+      {"ab\xD0\xB1", 4},              // and ended
+      {"a\xE2\x80", 1},               // — two bytes in
+      {"\xF0\x9F\x98", 0},            // a four-byte character three bytes in
+      {"\xF0\x9F\x98\x80", 4},        // and whole
+      {std::string(10, '\x80'), 10},  // stray continuation bytes
+      {"a\xC3\xA9\x80", 4},           // é, then a stray byte
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utf8CompleteLength(c.text), c.complete) << c.text.size();
+}
+
 }  // namespace
 }  // namespace trevalo
