@@ -38,7 +38,7 @@ int ShowText(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseBinaryStandardStreams();
+  TStandardStreams streams;
   RemoveTemporaryFileOnSignals();
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   TCommandLine commandLine;
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
       break;
   }
   const TConvertOptions& options = commandLine.options;
-  return RunConversion(options, ResolveRegional(options),
-                       options.codePage.value_or(SystemAnsiCodePage()), std::cout, std::cerr);
+  const TCodePage codePage = options.codePage.value_or(SystemAnsiCodePage());
+  streams.SetOutputCodePage(codePage);
+  return RunConversion(options, ResolveRegional(options), codePage, std::cout, std::cerr);
 }
