@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/running_mark_win.h"
 #include "platform/wide_text_win.h"
 #include "ui/win32/dialogs_win.h"
 #include "ui/win32/form_view_win.h"
@@ -39,6 +40,7 @@ std::optional<std::wstring> FileGivenAtStart() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  const trevalo::win::TRunningMark running;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   try {

@@ -24,8 +24,6 @@ set(TREVALO_NSIS_OUTFILE ${dist}/${base}-setup.exe)
 set(TREVALO_NSIS_CONVERTER "$<TARGET_FILE:trevalo-convert>")
 set(TREVALO_NSIS_README ${readme})
 set(TREVALO_NSIS_ICON ${PROJECT_SOURCE_DIR}/app/trevalo.ico)
-# What Programs and Features shows as the size; the programs are about this big.
-set(TREVALO_NSIS_SIZE_KB 8192)
 configure_file(windows/trevalo.nsi.in ${CMAKE_CURRENT_BINARY_DIR}/trevalo.nsi.configured @ONLY)
 # The program paths are known only at generation time.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trevalo.nsi
