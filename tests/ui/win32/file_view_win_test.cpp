@@ -109,6 +109,12 @@ TEST_F(FileViewWinTest, EndScrollsToTheLastColumnAndHomeBack) {
   Key(VK_END);
   EXPECT_EQ(FileView().CursorColumn(), 1011u);
   EXPECT_EQ(FileView().SidewaysScroll(), ScrollEnd()) << "the end of the widest line in sight";
+  // The scroll bar's thumb stands where the view is: a dragged thumb's place is read the same way.
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_POS;
+  GetScrollInfo(Memo(), SB_HORZ, &bar);
+  EXPECT_EQ(bar.nPos, FileView().SidewaysScroll());
   RECT client;
   GetClientRect(Memo(), &client);
   EXPECT_GT(CursorX(), 0);
