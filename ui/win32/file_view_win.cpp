@@ -163,15 +163,7 @@ LRESULT TWin32FileView::HandleList(UINT message, WPARAM wParam, LPARAM lParam) {
           WheelPixels(GET_WHEEL_DELTA_WPARAM(wParam), ColumnsPerWheelNotch(), pixels_, wheelRest_));
       return 0;
     case WM_HSCROLL:
-      // The thumb's place is read in full: the message carries only its low 16 bits.
-      if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION) {
-        SCROLLINFO bar{};
-        bar.cbSize = sizeof bar;
-        bar.fMask = SIF_TRACKPOS;
-        GetScrollInfo(list_, SB_HORZ, &bar);
-        ScrollSideways(bar.nTrackPos - SidewaysScroll());
-        return 0;
-      }
+      if (OnSidewaysBar(LOWORD(wParam))) return 0;
       break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
@@ -220,6 +212,29 @@ bool TWin32FileView::OnKey(WPARAM key) {
       break;
   }
   return true;
+}
+
+bool TWin32FileView::OnSidewaysBar(WORD request) {
+  switch (request) {
+    case SB_LINELEFT:  // the arrows move a column, as in a text view
+    case SB_LINERIGHT:
+      ScrollSideways(request == SB_LINELEFT ? -pixels_.width : pixels_.width);
+      return true;
+    case SB_PAGELEFT:
+    case SB_PAGERIGHT:
+      ScrollSideways(request == SB_PAGELEFT ? -ViewWidth() : ViewWidth());
+      return true;
+    case SB_THUMBTRACK:  // the thumb's place is read in full: the message holds only 16 bits
+    case SB_THUMBPOSITION: {
+      SCROLLINFO bar{};
+      bar.cbSize = sizeof bar;
+      bar.fMask = SIF_TRACKPOS;
+      GetScrollInfo(list_, SB_HORZ, &bar);
+      ScrollSideways(bar.nTrackPos - SidewaysScroll());
+      return true;
+    }
+  }
+  return false;
 }
 
 void TWin32FileView::OnClick(POINT point) {

@@ -10,7 +10,8 @@
 //   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse, and
 //   Up and Down keep its column where the line is long enough; the view scrolls sideways to keep
 //   it in sight;
-// - Shift with the wheel, and a horizontal wheel, scroll sideways;
+// - Shift with the wheel, and a horizontal wheel, scroll sideways; the scroll bar's arrows move
+//   by a column, its empty part by a view's width;
 // - Ctrl+C copies the selected lines whole, in file order, joined by CR LF.
 #pragma once
 
@@ -65,6 +66,8 @@ class TWin32FileView {
   LRESULT HandleList(UINT message, WPARAM wParam, LPARAM lParam);
 
   bool OnKey(WPARAM key);
+  // A request of the horizontal scroll bar (WM_HSCROLL); false for those the list handles.
+  bool OnSidewaysBar(WORD request);
   void OnClick(POINT point);
   void OnFocus(bool focused);
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);

@@ -145,7 +145,7 @@ TEST_F(FileViewWinTest, LeftAndRightStepOverATabAsOneCharacter) {
   EXPECT_LT(FileView().SidewaysScroll(), ColumnLeft(ShortLine.size(), FileView().Pixels()));
 }
 
-TEST_F(FileViewWinTest, ShiftWheelAndHorizontalWheelScrollSideways) {
+TEST_F(FileViewWinTest, WheelsAndScrollBarArrowsScrollSideways) {
   UINT columnsPerNotch = 0;
   SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &columnsPerNotch, 0);
   const int notch = static_cast<int>(columnsPerNotch) * FileView().Pixels().width;
@@ -161,6 +161,9 @@ TEST_F(FileViewWinTest, ShiftWheelAndHorizontalWheelScrollSideways) {
   // Without Shift the wheel scrolls lines, not sideways.
   SendMessageW(Memo(), WM_MOUSEWHEEL, Wheel(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(FileView().SidewaysScroll(), 2 * notch);
+  // The scroll bar's arrows move by a column.
+  SendMessageW(Memo(), WM_HSCROLL, SB_LINERIGHT, 0);
+  EXPECT_EQ(FileView().SidewaysScroll(), 2 * notch + FileView().Pixels().width);
 }
 
 TEST_F(FileViewWinTest, ATabScrolledIntoSightIsDrawnToTheStopCountedFromTheLineStart) {
