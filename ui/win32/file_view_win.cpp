@@ -18,6 +18,8 @@ namespace trevalo::win {
 namespace {
 
 constexpr UINT_PTR SubclassId = 1;
+// The timer that measures a large file's lines; the list view's own timers have small ids.
+constexpr UINT_PTR MeasureTimer = 0x7477;
 
 // Puts `text` on the clipboard as Unicode text.
 void PutOnClipboard(HWND owner, const std::wstring& text) {
@@ -79,7 +81,7 @@ TWin32FileView::~TWin32FileView() {
 void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   lines_ = std::move(lines);
-  widest_ = lines_ ? WidestShownColumns(*lines_) : 0;
+  widest_.Reset(lines_.get());
   column_ = 0;
   places_ = {};
   const int count = lines_ ? static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX)) : 0;
@@ -91,6 +93,18 @@ void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   }
   InvalidateRect(list_, nullptr, TRUE);
   PlaceCaret();
+  // The rest of a large file is measured a step at a time while the window has nothing else to
+  // do: timer messages come after input and painting.
+  if (widest_.Measuring()) {
+    SetTimer(list_, MeasureTimer, USER_TIMER_MINIMUM, nullptr);
+  } else {
+    KillTimer(list_, MeasureTimer);
+  }
+}
+
+void TWin32FileView::MeasureStep() {
+  if (widest_.Step()) FitColumn();
+  if (!widest_.Measuring()) KillTimer(list_, MeasureTimer);
 }
 
 void TWin32FileView::SetFont(HFONT font, int margin) {
@@ -105,7 +119,6 @@ void TWin32FileView::SetFont(HFONT font, int margin) {
   ReleaseDC(list_, context);
   pixels_ = {std::max<int>(digit.cx, 1), margin};
   textHeight_ = metrics.tmHeight;
-  places_ = {};
   FitColumn();
   if (caret_) {  // a caret of the new height
     OnFocus(false);
@@ -122,7 +135,7 @@ void TWin32FileView::FitColumn() {
   // LVM_SETCOLUMNWIDTH takes only 16 bits of width; a column of a long line is far wider.
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
-  column.cx = std::max(ContentWidth(widest_, pixels_), viewWidth_);
+  column.cx = std::max(ContentWidth(widest_.Columns(), pixels_), viewWidth_);
   ListView_SetColumn(list_, 0, &column);
 }
 
@@ -165,6 +178,10 @@ LRESULT TWin32FileView::HandleList(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
       if (OnSidewaysBar(LOWORD(wParam))) return 0;
       break;
+    case WM_TIMER:
+      if (wParam != MeasureTimer) break;
+      MeasureStep();
+      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
@@ -371,16 +388,12 @@ std::string_view TWin32FileView::Shown(int item) const {
 }
 
 TLinePlace TWin32FileView::PlaceBefore(int item, std::size_t column) const {
-  const std::string_view shown = Shown(item);
-  TLinePlaces& kept = places_[static_cast<std::size_t>(item) % places_.size()];
-  if (kept.item != item) kept = {item, {TLinePlace{}}};
-  const std::size_t wanted = column / CheckpointColumns;
-  while (kept.checkpoints.size() <= wanted && kept.checkpoints.back().byte < shown.size()) {
-    kept.checkpoints.push_back(
-        PlaceOfColumn(shown, kept.checkpoints.size() * CheckpointColumns, kept.checkpoints.back()));
+  TKeptPlaces& kept = places_[static_cast<std::size_t>(item) % places_.size()];
+  if (kept.item != item || !kept.places) {
+    kept.item = item;
+    kept.places.emplace(Shown(item));
   }
-  return PlaceOfColumn(shown, column,
-                       kept.checkpoints[std::min(wanted, kept.checkpoints.size() - 1)]);
+  return kept.places->PlaceOfColumn(column);
 }
 
 int TWin32FileView::FocusedItem() const {
@@ -419,7 +432,10 @@ void TWin32FileView::MoveCursorTo(std::size_t column) {
 }
 
 void TWin32FileView::KeepCursorInSight() {
-  if (FocusedItem() < 0) return;
+  const int item = FocusedItem();
+  if (item < 0) return;
+  // The current line may not be measured yet: the scroll bar must reach its end now.
+  if (widest_.Include(PlaceBefore(item, SIZE_MAX).column)) FitColumn();
   const int scroll = SidewaysScroll();
   ScrollSideways(FollowCursor(scroll, CursorColumn(), ViewWidth(), pixels_) - scroll);
 }

@@ -4,7 +4,8 @@
 //   every character in a column of its own; tabs stop at multiples of 8 columns from the line's
 //   start (engine/line_columns.h, as in the Qt view);
 // - its one column is as wide as the widest line, so the list view shows a horizontal scroll bar
-//   while some line is wider than the view;
+//   while some line is wider than the view; the lines of a large file are measured while the
+//   window is idle, after it is shown, and the current line at once;
 // - a cursor (the system caret, while the view has the focus) stands in a column of the focused
 //   line: Left and Right move it by one character, Home and End to the line's start and end
 //   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse, and
@@ -22,13 +23,15 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/line_columns.h"
 #include "engine/loaded_lines.h"
+#include "ui/line_places.h"
 #include "ui/win32/file_view_scroll.h"
+#include "ui/win32/shown_line.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo::win {
@@ -73,12 +76,13 @@ class TWin32FileView {
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
   void DrawLine(HDC context, int item);
   void FillItemText(LVITEMW& item);
+  void MeasureStep();
   void CopySelectedLines();
 
   std::string_view Shown(int item) const;
   // The place before `column` of the item's shown line (engine/line_columns.h), walked from the
-  // nearest of the places the view keeps of the line every CheckpointColumns columns: a line of
-  // megabytes is walked through once, not at every step of scrolling.
+  // nearest of the places the view keeps of the line (ui/line_places.h, shared with the Qt
+  // view): a line of megabytes is walked through once, not at every step of scrolling.
   TLinePlace PlaceBefore(int item, std::size_t column) const;
   int FocusedItem() const;
   RECT ItemBounds(int item) const;
@@ -92,7 +96,7 @@ class TWin32FileView {
   HWND list_;
   TDialogs& errors_;
   std::shared_ptr<const TLoadedLines> lines_;
-  std::size_t widest_ = 0;  // columns of the widest shown line
+  TWidestLine widest_;
   HFONT font_ = nullptr;
   TColumnPixels pixels_{1, 0};
   int textHeight_ = 0;
@@ -101,12 +105,11 @@ class TWin32FileView {
   int wheelRest_ = 0;
   bool caret_ = false;
 
-  static constexpr std::size_t CheckpointColumns = 1 << 16;
-  struct TLinePlaces {
+  struct TKeptPlaces {
     int item = -1;
-    std::vector<TLinePlace> checkpoints;  // before the columns 0, CheckpointColumns, ... in turn
+    std::optional<TLinePlaces> places;
   };
-  mutable std::array<TLinePlaces, 64> places_{};
+  mutable std::array<TKeptPlaces, 64> places_{};
 };
 
 }  // namespace trevalo::win

@@ -2,6 +2,7 @@
 // wheel and scroll bar, tabs stopping from the line's start, drawn as the user sees it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/line_columns.h"
 #include "tests/ui/win32/window_fixture_win.h"
 #include "ui/win32/file_view_scroll.h"
+#include "ui/win32/shown_line.h"
 
 namespace trevalo::win {
 namespace {
@@ -102,6 +104,31 @@ TEST_F(FileViewWinTest, ShowsAHorizontalScrollBarOnlyWhileALineIsWiderThanTheVie
   EXPECT_EQ(ListView_GetColumnWidth(Memo(), 0), ContentWidth(wide.size(), FileView().Pixels()));
   ShowLines({ShortLine, "P1,\t700.5,\t300.125"});
   EXPECT_FALSE(HasHorizontalBar());
+}
+
+TEST_F(FileViewWinTest, ALargeFileIsMeasuredWhileIdleAndTheCurrentLineAtOnce) {
+  // The widest line comes after more than a step of measuring.
+  const std::string wide = std::string(TWidestLine::StepBytes, 'x') + "\tEND";
+  ShowLines({std::string(TWidestLine::StepBytes, 'a'), ShortLine, wide});
+  const int wideWidth = ContentWidth(LineColumns(wide), FileView().Pixels());
+  EXPECT_LT(ListView_GetColumnWidth(Memo(), 0), wideWidth) << "not measured yet";
+  FocusLine(2);
+  Key(VK_END);
+  EXPECT_EQ(ListView_GetColumnWidth(Memo(), 0), wideWidth);
+  EXPECT_EQ(FileView().SidewaysScroll(), ScrollEnd());
+
+  ShowLines({std::string(TWidestLine::StepBytes, 'a'), ShortLine, wide});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ListView_GetColumnWidth(Memo(), 0) < wideWidth &&
+         std::chrono::steady_clock::now() < deadline) {
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    } else {
+      WaitMessage();
+    }
+  }
+  EXPECT_EQ(ListView_GetColumnWidth(Memo(), 0), wideWidth) << "measured while idle";
 }
 
 TEST_F(FileViewWinTest, EndScrollsToTheLastColumnAndHomeBack) {

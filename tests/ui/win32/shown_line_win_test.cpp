@@ -19,11 +19,31 @@ TEST(ShownLineTest, ShowsAtMostTheFirstBytesCutBeforeAWholeCharacter) {
   EXPECT_EQ(ShownPart(std::string(MaxShownBytes + 10, '\x80')).size(), MaxShownBytes);
 }
 
-TEST(ShownLineTest, WidestLineCountsTabsFromTheLineStart) {
+TEST(WidestLineTest, CountsTabsFromTheLineStart) {
   // The second line has fewer bytes than the first but more columns.
-  TLoadedLines lines(std::string("abcdefghij\r\n\t\tx\r\nabc\r\n"));
-  EXPECT_EQ(WidestShownColumns(lines), 17u);
-  EXPECT_EQ(WidestShownColumns(TLoadedLines(std::string())), 0u);
+  const TLoadedLines lines(std::string("abcdefghij\r\n\t\tx\r\nabc\r\n"));
+  TWidestLine widest;
+  widest.Reset(&lines);
+  EXPECT_FALSE(widest.Measuring()) << "a small file is measured when it is set";
+  EXPECT_EQ(widest.Columns(), 17u);
+  widest.Reset(nullptr);
+  EXPECT_EQ(widest.Columns(), 0u);
+}
+
+TEST(WidestLineTest, ALargeFileIsMeasuredInStepsAndIncludesALineAtOnce) {
+  // Three lines of a step each, the widest last.
+  const std::size_t step = TWidestLine::StepBytes;
+  const TLoadedLines lines(std::string(step, 'a') + "\n" + std::string(step, 'b') + "\n" +
+                           std::string(step + 5, 'c') + "\n");
+  TWidestLine widest;
+  widest.Reset(&lines);
+  EXPECT_TRUE(widest.Measuring());
+  EXPECT_EQ(widest.Columns(), step);
+  EXPECT_TRUE(widest.Include(step + 2)) << "the current line, measured elsewhere";
+  EXPECT_FALSE(widest.Step()) << "the second line is no wider";
+  EXPECT_TRUE(widest.Step());
+  EXPECT_FALSE(widest.Measuring());
+  EXPECT_EQ(widest.Columns(), step + 5);
 }
 
 }  // namespace
