@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/load_file.h"
 #include "tests/cli/converter_process.h"
+#include "tests/support/cyrillic_ids.h"
 
 #ifndef _WIN32
 #include <locale.h>
@@ -181,17 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A Cyrillic ID keeps 8 letters, so «Реп.12» and «Реп.13» stay two points, and in Windows-1251
 // it fills the same 8-byte column as a Latin one.
 TEST_F(ConverterProgramTest, CyrillicIdsKeepEightLettersInTheEightByteColumn) {
-  const TProgramRun run =
-      Run({"--codepage=1251", Fixture("cyrillic_ids_cut_and_aligned_cp1251.idx")});
+  const TProgramRun run = Run({"--codepage=1251", Fixture(testing_support::CyrillicIdsFixture)});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, Utf8ToAnsi("6\r\n"
-                                "  Реп.12 200.250 100.500 10.000\r\n"
-                                "  Реп.13 201.250 101.500 11.000\r\n"
-                                "     ПЗ1 202.000 102.000 12.000\r\n"
-                                "Точка123 203.000 103.000 13.000\r\n"
-                                "  угол№7 204.000 104.000 14.000\r\n"
-                                "      P1 205.000 105.000 15.000\r\n",
-                                CodePage1251));
+  EXPECT_EQ(run.out, Utf8ToAnsi(testing_support::CyrillicIdsTxt, CodePage1251));
 }
 
 TEST_F(ConverterProgramTest, ClassesChooseTheRows) {

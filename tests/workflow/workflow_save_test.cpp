@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/regional_settings.h"
+#include "tests/support/cyrillic_ids.h"
 #include "tests/workflow/workflow_fixture.h"
 
 namespace trevalo {
@@ -87,18 +88,12 @@ TEST_F(WorkflowSaveTest, WritesAlignedTxtAndPlainCsvWithCrLf) {
 // «Реп.12» and «Реп.13» stay two points.
 TEST_F(WorkflowSaveTest, CyrillicIdsFillTheEightByteColumnOfTheTxtFile) {
   if (SystemAnsiCodePage() != CodePage1251) GTEST_SKIP() << "the system code page is not 1251";
-  Open(CopyFixture("cyrillic_ids_cut_and_aligned_cp1251.idx", "ids.idx"));
+  Open(CopyFixture(testing_support::CyrillicIdsFixture, "ids.idx"));
   const std::string txt = Temp("ids.txt");
   dialogs.saveAnswers = {txt};
   form.btnSaveTxtClick();
-  EXPECT_EQ(testing_support::ReadBytes(txt), Utf8ToAnsi("6\r\n"
-                                                        "  Реп.12 200.250 100.500 10.000\r\n"
-                                                        "  Реп.13 201.250 101.500 11.000\r\n"
-                                                        "     ПЗ1 202.000 102.000 12.000\r\n"
-                                                        "Точка123 203.000 103.000 13.000\r\n"
-                                                        "  угол№7 204.000 104.000 14.000\r\n"
-                                                        "      P1 205.000 105.000 15.000\r\n",
-                                                        CodePage1251));
+  EXPECT_EQ(testing_support::ReadBytes(txt),
+            Utf8ToAnsi(testing_support::CyrillicIdsTxt, CodePage1251));
   EXPECT_EQ(view.previewLines.at(4), "Точка123 203.000 103.000 13.000");
 }
 
