@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/text.h"
+#include "engine/utf8.h"
 
 namespace trevalo {
 
 namespace {
 
-// The quotation marks a field loses, in the order they are removed: the double quote, ‘ ’ “ ” « ».
-constexpr std::string_view QuotationMarks[] = {
-    "\"", "\xE2\x80\x98", "\xE2\x80\x99", "\xE2\x80\x9C", "\xE2\x80\x9D", "\xC2\xAB", "\xC2\xBB"};
+// The quotation marks a field loses: the double quote, ‘ ’ “ ” « ».
+bool IsQuotationMark(char32_t c) {
+  return c == U'"' || c == U'\u2018' || c == U'\u2019' || c == U'\u201C' || c == U'\u201D' ||
+         c == U'\u00AB' || c == U'\u00BB';
+}
 
 // True for the bytes that can begin a quotation mark.
 bool MayBeginMark(char c) {
@@ -29,29 +32,28 @@ void TrimTail(std::string& text, std::size_t start) {
   text.erase(start, first - start);
 }
 
-// Removes every occurrence of `mark` from text[start..] in one left-to-right pass; bytes that
-// only come together as a mark once it is done stay for the next mark's pass to judge.
-void RemoveAll(std::string& text, std::size_t start, std::string_view mark) {
-  std::size_t write = text.find(mark, start);
-  if (write == std::string::npos) return;
-  std::size_t read = write + mark.size();
-  for (;;) {
-    const std::size_t hit = std::min(text.find(mark, read), text.size());
-    std::copy(text.begin() + read, text.begin() + hit, text.begin() + write);
-    write += hit - read;
-    if (hit == text.size()) break;
-    read = hit + mark.size();
+// Removes the quotation marks from text[start..] in one pass over its characters, a character
+// being what DecodeUtf8Char covers: bytes that only come together once a mark between them is
+// gone were never one character of the field and stay as they are.
+void RemoveQuotationMarks(std::string& text, std::size_t start) {
+  std::size_t write = start;
+  for (std::size_t read = start; read < text.size();) {
+    const TUtf8Char c = DecodeUtf8Char(std::string_view(text).substr(read));
+    if (!(c.valid && IsQuotationMark(c.code))) {
+      std::copy(text.begin() + read, text.begin() + read + c.length, text.begin() + write);
+      write += c.length;
+    }
+    read += c.length;
   }
   text.resize(write);
 }
 
-// Cleans text[start..] in place: trim, remove each quotation mark in turn, trim again.
+// Cleans text[start..] in place: trim, remove the quotation marks, trim again.
 void CleanTail(std::string& text, std::size_t start) {
   TrimTail(text, start);
   // A quoted field seldom keeps a quote of any kind once its quotes are dropped.
   if (std::none_of(text.begin() + start, text.end(), MayBeginMark)) return;
-  for (const std::string_view mark : QuotationMarks)
-    RemoveAll(text, start, mark);
+  RemoveQuotationMarks(text, start);
   TrimTail(text, start);
 }
 

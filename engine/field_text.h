@@ -45,9 +45,11 @@ class TFieldList {
   std::size_t count_ = 0;
 };
 
-// Trims the text (bytes 0x00..0x20), removes every whole occurrence of the quotation marks
-// " ‘ ’ “ ” « » (U+0022, U+2018, U+2019, U+201C, U+201D, U+00AB, U+00BB) wherever they stand,
-// then trims again. No other byte is touched.
+// Trims the text (bytes 0x00..0x20), removes the quotation marks " ‘ ’ “ ” « » (U+0022, U+2018,
+// U+2019, U+201C, U+201D, U+00AB, U+00BB) that stand in it as whole characters, in one pass over
+// its characters (as DecodeUtf8Char reads them), then trims again. No other byte is touched: the
+// bytes around a removed mark stay as they are, even when they now spell a mark. The rows and the
+// report's first-row parse both see fields cleaned by this one routine.
 std::string CleanField(std::string_view text);
 
 // Splits a line at the commas outside double quotes; each field goes through CleanField.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <random>
 #include <string>
@@ -49,30 +51,32 @@ TEST(FieldTextTest, CleanFieldTrimsAndDropsWholeQuotationMarks) {
       {"\xC2 \xAB", "\xC2 \xAB"},  // the bytes of « apart are not the mark
       {"\xE2\x80", "\xE2\x80"},    // a mark cut off at the end
       {" « \t", ""},
-      {"a \" b", "a  b"},      // inner blanks stay
-      {"\xE2\"\x80\x98", ""},  // the double quote goes first, and what it leaves is a mark
-      {"\xE2\x80\xE2\x80\x98\x99", ""},  // ‘ goes, leaving ’ for the next pass
+      {"a \" b", "a  b"},  // inner blanks stay
+      // Bytes that meet only once a mark between them is gone were no mark of the field.
+      {"\xE2\"\x80\x98", "\xE2\x80\x98"},
+      {"P\xE2\x80\"\"\x98", "P\xE2\x80\x98"},
+      {"\xE2\x80\xE2\x80\x98\x99", "\xE2\x80\x99"},
   };
   for (const CleanCase& c : cases) {
     EXPECT_EQ(CleanField(c.text), c.expected) << c.text;
   }
 }
 
-// CleanField as its three steps read: trim, remove every occurrence of each mark in turn,
-// trim again.
+// CleanField as its three steps read: trim, remove the marks standing in the text in one pass
+// from its start, trim again. No mark's first byte (", C2, E2) can continue a character, so a
+// mark's bytes found at a place the pass reaches are that character.
 std::string CleanFieldByItsSteps(std::string_view text) {
   const std::string_view marks[] = {"\"", "‘", "’", "“", "”", "«", "»"};
-  std::string kept(TrimBlanks(text));
-  for (const std::string_view mark : marks) {
-    std::string rest;
-    for (std::size_t i = 0; i < kept.size();) {
-      const bool hit = std::string_view(kept).substr(i).starts_with(mark);
-      if (!hit) rest += kept[i];
-      i += hit ? mark.size() : 1;
-    }
-    kept = rest;
+  const std::string_view kept = TrimBlanks(text);
+  std::string rest;
+  for (std::size_t i = 0; i < kept.size();) {
+    const auto mark = std::find_if(std::begin(marks), std::end(marks), [&](std::string_view m) {
+      return kept.substr(i).starts_with(m);
+    });
+    if (mark == std::end(marks)) rest += kept[i];
+    i += mark == std::end(marks) ? 1 : mark->size();
   }
-  return std::string(TrimBlanks(kept));
+  return std::string(TrimBlanks(rest));
 }
 
 TEST(FieldTextTest, CleanFieldFollowsItsStepsOnRandomTexts) {

@@ -278,6 +278,14 @@ TEST(ParseTableTest, FirstRowIsShownEvenWhenRejected) {
   EXPECT_EQ(ReportLine(result.report, 8), "Разбор первой строки: [0]='A1' | [1]='1' | [2]='2'");
 }
 
+TEST(ParseTableTest, ReportShowsTheFieldsTheRowsAreMadeOf) {
+  // Under UTF-8 a quote between the bytes E2 80 and 98 is removed, and the three bytes stay.
+  const TParseResult result = Parse({"DATABASE", NameRow, "\"P\xE2\x80\"\"\x98\",1,2,3,MEAS"});
+  EXPECT_EQ(result.txtLines, (Lines{"1", "P\xE2\x80\x98 2.000 1.000 3.000"}));
+  EXPECT_EQ(ReportLine(result.report, 8),
+            "Разбор первой строки: [0]='P\xE2\x80\x98' | [1]='1' | [2]='2' | [3]='3' | [4]='MEAS'");
+}
+
 TEST(ParseTableTest, FirstDataLineKeepsAtMost300Bytes) {
   const std::string longRow = "A1,1,2,3,MEAS," + std::string(400, 'z');
   const TParseResult result = Parse({"DATABASE", NameRow, longRow});
