@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "platform/file_io.h"
 #include "ui/Unit1.h"
 #include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
@@ -13,6 +14,7 @@
 #include "workflow/form1.h"
 
 int main(int argc, char* argv[]) {
+  trevalo::IgnoreWriteFailureSignals();
   QApplication application(argc, argv);
   // The name titles the message boxes and is the windows' class on X11 (the desktop entry's
   // StartupWMClass); a display name would be appended to every window title.

@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -38,8 +39,9 @@ std::string Utf8FromPath(const fs::path& path) {
 }
 
 // A file as this run tells files apart: an existing file by its identity; a path where nothing
-// is yet by its folder's identity and its name, so that "x.txt" and "./x.txt" are one file
-// before either is written.
+// is yet by its folder's identity and its name as the system compares names (FileNameKey), so
+// that "x.txt" and "./x.txt", and on Windows "X.TXT" and "x.txt.", are one file before either
+// is written.
 struct TFileKey {
   TFileIdentity identity;
   std::string name;  // empty for an existing file
@@ -64,11 +66,7 @@ std::optional<TFileKey> KeyOf(const std::string& path) {
   const std::optional<TFileIdentity> folderIdentity =
       FileIdentityOf(folder.empty() ? std::string(".") : Utf8FromPath(folder));
   if (!folderIdentity) return std::nullopt;
-  return TFileKey{*folderIdentity, Utf8FromPath(whole.filename())};
-}
-
-bool Contains(const TFileKeySet& set, const std::optional<TFileKey>& key) {
-  return key && set.contains(*key);
+  return TFileKey{*folderIdentity, FileNameKey(Utf8FromPath(whole.filename()))};
 }
 
 // The standard-error lines of one INPUT. With several INPUTs the first of them is preceded by
@@ -175,13 +173,13 @@ class TConversionRun {
     }
     int status = ExitAllData;
     if (txtPath) {
-      status = std::max(status, WriteFile(*txtPath, messages, [&] {
-                          SaveTxtFile(*txtPath, parsed.txtLines, codePage_);
+      status = std::max(status, WriteFile(*txtPath, messages, [&](const TReplaceCheck& check) {
+                          SaveTxtFile(*txtPath, parsed.txtLines, codePage_, check);
                         }));
     }
     if (csvPath) {
-      status = std::max(status, WriteFile(*csvPath, messages, [&] {
-                          SaveCsvFile(*csvPath, parsed.csvLines, codePage_);
+      status = std::max(status, WriteFile(*csvPath, messages, [&](const TReplaceCheck& check) {
+                          SaveCsvFile(*csvPath, parsed.csvLines, codePage_, check);
                         }));
     }
     return status;
@@ -197,15 +195,28 @@ class TConversionRun {
   }
 
   int WriteFile(const std::string& path, TInputMessages& messages,
-                const std::function<void()>& save) {
+                const std::function<void(const TReplaceCheck&)>& save) {
     try {
-      save();
+      save([&](const TFileIdentity& identity) { RefuseToReplaceOwnFiles(path, identity); });
     } catch (const TFileError& error) {
       messages.Print(error.what());
       return ExitFailure;
     }
-    if (std::optional<TFileKey> key = KeyOf(path)) written_.insert(std::move(*key));
+    if (std::optional<TFileKey> key = KeyOf(path)) written_.emplace(std::move(*key), path);
     return ExitAllData;
+  }
+
+  // Checked again as each output is about to be replaced, as the file it turned out to be: a
+  // name that the checks before writing took for another file (a file system that ignores case
+  // or drops trailing dots) must still never replace an INPUT or an output of this call.
+  void RefuseToReplaceOwnFiles(const std::string& path, const TFileIdentity& identity) const {
+    const TFileKey key{identity, {}};
+    if (IsAnInput(key))
+      throw TFileError("Not written: \"" + path + "\" is one of the INPUT files.");
+    if (const auto written = written_.find(key); written != written_.end()) {
+      throw TFileError("Not written: \"" + written->second + "\" and \"" + path +
+                       "\" name the same file.");
+    }
   }
 
   std::string FileInOutputDir(const std::string& fileName) const {
@@ -213,18 +224,20 @@ class TConversionRun {
   }
 
   // True when the key is that of a file this call wrote already, under any spelling.
-  bool WrittenEarlier(const std::optional<TFileKey>& key) const { return Contains(written_, key); }
+  bool WrittenEarlier(const std::optional<TFileKey>& key) const {
+    return key && written_.contains(*key);
+  }
 
   // True when the key is that of one of this call's INPUT files, under any spelling.
-  bool IsAnInput(const std::optional<TFileKey>& key) const { return Contains(inputs_, key); }
+  bool IsAnInput(const std::optional<TFileKey>& key) const { return key && inputs_.contains(*key); }
 
   const TConvertOptions& options_;
   const TRegionalSettings regional_;
   const TCodePage codePage_;
   std::ostream& out_;
   std::ostream& err_;
-  TFileKeySet inputs_;   // keys taken before the first INPUT is converted
-  TFileKeySet written_;  // keys of the files written so far
+  TFileKeySet inputs_;  // keys taken before the first INPUT is converted
+  std::unordered_map<TFileKey, std::string, TFileKeyHash> written_;  // and the path written
 };
 
 }  // namespace

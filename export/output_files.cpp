@@ -44,13 +44,13 @@ std::string CsvFileBytes(const std::vector<std::string>& csvLines, TCodePage cod
 }
 
 void SaveTxtFile(const std::string& path, const std::vector<std::string>& txtLines,
-                 TCodePage codePage) {
-  WriteWholeFile(path, TxtFileBytes(txtLines, codePage));
+                 TCodePage codePage, const TReplaceCheck& mayReplace) {
+  WriteWholeFile(path, TxtFileBytes(txtLines, codePage), mayReplace);
 }
 
 void SaveCsvFile(const std::string& path, const std::vector<std::string>& csvLines,
-                 TCodePage codePage) {
-  WriteWholeFile(path, CsvFileBytes(csvLines, codePage));
+                 TCodePage codePage, const TReplaceCheck& mayReplace) {
+  WriteWholeFile(path, CsvFileBytes(csvLines, codePage), mayReplace);
 }
 
 std::string DefaultBaseName(std::string_view inputPath) {

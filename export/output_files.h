@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 
 namespace trevalo {
 
@@ -23,11 +24,12 @@ std::string TxtFileBytes(const std::vector<std::string>& txtLines, TCodePage cod
 // byte-order mark. An empty list gives an empty file.
 std::string CsvFileBytes(const std::vector<std::string>& csvLines, TCodePage codePage);
 
-// Build the file's bytes and write them with WriteWholeFile (which throws TFileError).
+// Build the file's bytes and write them with WriteWholeFile (which throws TFileError), asking
+// `mayReplace` first about an existing target.
 void SaveTxtFile(const std::string& path, const std::vector<std::string>& txtLines,
-                 TCodePage codePage);
+                 TCodePage codePage, const TReplaceCheck& mayReplace = {});
 void SaveCsvFile(const std::string& path, const std::vector<std::string>& csvLines,
-                 TCodePage codePage);
+                 TCodePage codePage, const TReplaceCheck& mayReplace = {});
 
 // The name proposed for an output file, without folder or extension: "result" when the input
 // path is empty, else the input's file name without its extension.

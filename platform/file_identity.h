@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace trevalo {
 
@@ -26,5 +27,12 @@ struct TFileIdentityHash {
 // The identity of the file or folder at the UTF-8 path, symbolic links followed; none when
 // nothing is there or the system does not tell (no permission to look).
 std::optional<TFileIdentity> FileIdentityOf(const std::string& path);
+
+// A file name (UTF-8, no folder) as the system compares names within one folder, so that two
+// names of one file give the same text: on Windows without trailing dots and spaces, which the
+// system drops, and in upper case, since names that differ only in case name one file there;
+// elsewhere the name unchanged. (File systems that fold case on Linux, such as vfat, are not
+// seen here: a check of the file itself must catch them.)
+std::string FileNameKey(std::string_view name);
 
 }  // namespace trevalo

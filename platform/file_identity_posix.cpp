@@ -11,4 +11,8 @@ std::optional<TFileIdentity> FileIdentityOf(const std::string& path) {
                        static_cast<std::uint64_t>(status.st_ino)};
 }
 
+std::string FileNameKey(std::string_view name) {
+  return std::string(name);
+}
+
 }  // namespace trevalo

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/run_outcome.h"
+#include "platform/file_identity.h"
 
 namespace trevalo {
 
@@ -53,16 +55,28 @@ class TFileBytes {
 // The whole file. Others may read it meanwhile but not write it (Windows share mode).
 // Throws TFileError "Unable to open file \"PATH\": REASON" when it cannot be opened or read,
 // and when memory runs out. The open never waits: a FIFO without a writer reads as empty.
-// A regular file must keep the size it had when opened, and must not be modified, until it has
-// been read: otherwise the REASON is "The file changed while it was read" (POSIX; on Windows
-// the share mode keeps writers out). A file whose size is unknown (pipe, FIFO, device, files
-// of /proc) is read to its end, but only up to MaxStreamBytes: a longer one is refused with
-// the REASON "The input does not end within 256 MiB", so an endless device cannot take all
-// memory.
+// A regular file, whatever its size at the open, must keep its size and its times of last
+// change (of content and of status) until it has been read: otherwise the REASON is "The file
+// changed while it was read" (POSIX; on Windows the share mode keeps writers out). A file last
+// changed so recently that a further change could keep those times (within the file system's
+// timestamp granularity: the clock's tick, or 2 s where times have no fraction of a second) is
+// read once that granularity has passed, so any change during the read shows; that waits up to
+// 2 s. A regular file of size 0 is read to its end, since files of /proc have content but no
+// size. An input of unknown size (pipe, FIFO, device) is read to its end, its buffer growing as
+// the bytes come, but only up to MaxStreamBytes: a longer one is refused with the REASON "The
+// input does not end within 256 MiB", so an endless device cannot take all memory.
+// On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and
+// paths of any length work (extended-length form).
 TFileBytes ReadWholeFile(const std::string& path);
 inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
 inline constexpr char FileChangedReason[] = "The file changed while it was read";
 inline constexpr char EndlessInputReason[] = "The input does not end within 256 MiB";
+inline constexpr char ReservedDeviceNameReason[] = "The name is reserved for a device on Windows";
+
+// Decides, just before an existing regular file is replaced or overwritten, whether it may be:
+// called with the identity of the file the path leads to, as opened for writing; throws to
+// refuse, and then nothing is written. Never called for a new file, a device or a pipe.
+using TReplaceCheck = std::function<void(const TFileIdentity&)>;
 
 // Replaces the file's content with `bytes`. The path is opened as given, so the system resolves
 // symbolic links, and refuses those it protects (a link planted by someone else in a shared
@@ -70,29 +84,42 @@ inline constexpr char EndlessInputReason[] = "The input does not end within 256 
 // link stays a link (a dangling one gets the file it names created).
 // - A new file, or an existing regular file: the bytes go to a temporary file beside it that is
 //   renamed over it only once everything is written and flushed, so a failure leaves an
-//   existing target as it was and no new one. The new file keeps the old one's permissions, and
-//   its owner and group where the process may set them (as root).
-// - A device or a pipe is written directly.
+//   existing target as it was and no new one. The new file keeps the old one's permissions, its
+//   extended attributes (the POSIX ACL and user.* among them) where the system lets them be
+//   set, and its owner and group where the process may set them (as root). Another hard link
+//   to the old file keeps the old content.
+// - A device or a pipe is written directly; a FIFO without a reader is refused at once.
 // - In place: when the folder refuses a new file beside an existing target, or refuses to let
-//   it be replaced (a sticky folder and someone else's file), but the target itself may be
-//   written, it is overwritten where it lies. Its whole new size is reserved first, and a
-//   refusal (no space, a quota, a file-size limit) leaves it as it was and throws "Stream write
-//   error"; an exclusive lock (flock) is held while it is overwritten and then cut to the new
-//   length, so two such saves never mix. What this path cannot promise: a crash, a power loss
-//   or SIGKILL in the middle leaves a mix of new and old bytes; on copy-on-write file systems
-//   the reservation may not cover the overwrite; programs that take no lock are not held off.
+//   it be replaced (a sticky folder and someone else's file, an append-only folder, a target
+//   bind-mounted over), but the target itself may be written, it is overwritten where it lies.
+//   Its whole new size is reserved first, and a refusal (no space, a quota, a file-size limit)
+//   leaves it as it was and throws "Stream write error"; an exclusive lock (flock) is held while
+//   it is overwritten and then cut to the new length, so two such saves never mix. What this
+//   path cannot promise: a crash, a power loss or SIGKILL in the middle leaves a mix of new and
+//   old bytes; on copy-on-write file systems the reservation may not cover the overwrite;
+//   programs that take no lock are not held off. A new file in an append-only folder is refused
+//   (EPERM), since a temporary file there could never be removed again.
 // The temporary file is removed on every path out of this call (and, after
 // RemoveTemporaryFileOnSignals, when the process is interrupted).
+// On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and
+// paths of any length work (extended-length form).
+// `mayReplace`, when given, is asked first about an existing regular target (TReplaceCheck).
 // Throws TFileError "Unable to create file \"PATH\": REASON" when the file cannot be created
 // (an existing target that may not be opened for writing included) and "Stream write error"
 // when writing fails.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+void WriteWholeFile(const std::string& path, std::string_view bytes,
+                    const TReplaceCheck& mayReplace = {});
 
 // For a program without handlers of its own for these signals (the converter): SIGINT,
-// SIGTERM and SIGHUP (unless ignored) first remove the temporary file of a save in progress and
-// then end the process as they would have; while a file is overwritten in place they wait until
-// it is complete. SIGXFSZ is ignored, so that a file-size limit fails the write ("Stream write
-// error") instead of ending the process. Does nothing on Windows.
+// SIGTERM, SIGHUP and SIGQUIT (unless ignored) first remove the temporary file of a save in
+// progress and then end the process as they would have; while a file is overwritten in place
+// they wait until it is complete. SIGXFSZ is ignored, so that a file-size limit fails the write
+// ("Stream write error") instead of ending the process. Does nothing on Windows.
 void RemoveTemporaryFileOnSignals();
+
+// For the window: SIGXFSZ and SIGPIPE are ignored, so that a file-size limit, or a FIFO whose
+// reader goes away, fails the save ("Stream write error", the temporary file removed) instead
+// of ending the program. Does nothing on Windows.
+void IgnoreWriteFailureSignals();
 
 }  // namespace trevalo

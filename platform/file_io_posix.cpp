@@ -1,11 +1,18 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -18,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/file_error_text.h"
 #include "platform/file_io.h"
@@ -85,24 +93,18 @@ class TFd {
 // into it, so nothing fills it first.
 class TReadBuffer {
  public:
-  enum TUse {
-    // A file of known size: large buffers ask for huge pages, which cut the page faults of the
-    // first touch 512-fold; the system may refuse a size it cannot hold.
-    WholeFile,
-    // Room for an input of unknown length: reserved only, so that pages that stay unused cost
-    // nothing.
-    Stream,
-  };
-
-  TReadBuffer(std::size_t capacity, TUse use) : capacity_(capacity) {
+  // Room for `capacity` bytes. Large buffers for a file of known size ask for huge pages, which
+  // cut the page faults of the first touch 512-fold; the system may refuse a size it cannot hold.
+  TReadBuffer(std::size_t capacity, bool hugePages) : capacity_(capacity) {
     if (capacity_ == 0) return;
-    const int reserveOnly = use == Stream ? MAP_NORESERVE : 0;
-    void* const memory = ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE,
-                                MAP_PRIVATE | MAP_ANONYMOUS | reserveOnly, -1, 0);
+    void* const memory =
+        ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     data_ = static_cast<char*>(memory);
 #ifdef MADV_HUGEPAGE
-    if (use == WholeFile && capacity_ >= HugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+    if (hugePages && capacity_ >= HugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+#else
+    (void)hugePages;
 #endif
   }
   TReadBuffer(const TReadBuffer&) = delete;
@@ -113,6 +115,25 @@ class TReadBuffer {
 
   char* data() const {
     return data_;
+  }
+  std::size_t capacity() const {
+    return capacity_;
+  }
+
+  // Room for `capacity` bytes (more than now), the bytes so far kept. The pages move rather than
+  // being copied where the system can do that.
+  void Grow(std::size_t capacity) {
+#ifdef MREMAP_MAYMOVE
+    void* const moved = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<char*>(moved);
+    capacity_ = capacity;
+#else
+    TReadBuffer larger(capacity, false);
+    std::memcpy(larger.data_, data_, capacity_);
+    std::swap(data_, larger.data_);
+    std::swap(capacity_, larger.capacity_);
+#endif
   }
 
   // Hands the first `size` bytes over; the pages past them go back to the system now.
@@ -151,37 +172,108 @@ std::size_t ReadUpTo(int fd, char* into, std::size_t room, const std::string& pa
   return filled;
 }
 
-// Size and time of last modification; a rename or a change of permissions is no change.
+// Size and the times of the last change of content and of status: a writer cannot help but
+// change them (ctime also catches one that sets the modification time back). A rename or a
+// change of permissions changes ctime too, and so counts as a change.
 bool SameContentStamp(const struct stat& a, const struct stat& b) {
   return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// A regular file of known size: exactly that many bytes, then its end, and its size and time of
-// last modification the same as at the open; anything else means another program changed it
-// meanwhile, and a mix of old and new bytes must not pass for the file.
-TFileBytes ReadSizedFile(int fd, const struct stat& opened, const std::string& path) {
-  const auto size = static_cast<std::size_t>(opened.st_size);
-  TReadBuffer buffer(size, TReadBuffer::WholeFile);
+using TNanoseconds = std::int64_t;
+constexpr TNanoseconds NanosecondsPerSecond = 1'000'000'000;
+
+TNanoseconds Nanoseconds(const timespec& time) {
+  return TNanoseconds{time.tv_sec} * NanosecondsPerSecond + time.tv_nsec;
+}
+
+// The clock the kernel stamps files with: the coarse one, which moves once a tick.
+TNanoseconds StampClockNow() {
+  timespec now{};
+#ifdef CLOCK_REALTIME_COARSE
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+  ::clock_gettime(CLOCK_REALTIME, &now);
+#endif
+  return Nanoseconds(now);
+}
+
+// How far apart two changes must be for the file system to stamp them differently. Times
+// without a fraction of a second come from one that keeps whole seconds (ext4 with small
+// inodes) or even seconds (FAT); one that keeps fractions stamps with the clock's tick, so any
+// later tick differs.
+TNanoseconds StampGranularity(const struct stat& status) {
+  if (status.st_mtim.tv_nsec == 0 && status.st_ctim.tv_nsec == 0) return 2 * NanosecondsPerSecond;
+  return 1;
+}
+
+// A second change within the same tick of the file system's clock as the file's last one would
+// leave its stamp as it was, and a mix of two versions would pass for the file. So a file
+// changed that recently is read only once that tick is over and its stamp is still the same;
+// any change during the read then gives a new stamp. The wait is bounded (at most the
+// granularity, or 20 ms), since the clock of a network file system's server may differ from
+// ours. Throws the open error when the file changed meanwhile.
+void WaitForASettledStamp(int fd, const struct stat& opened, const std::string& path) {
+  const TNanoseconds settled =
+      std::max(Nanoseconds(opened.st_mtim), Nanoseconds(opened.st_ctim)) + StampGranularity(opened);
+  TNanoseconds now = StampClockNow();
+  if (now >= settled) return;
+  constexpr TNanoseconds ShortestWait = 1'000'000;
+  const TNanoseconds deadline = now + std::max(StampGranularity(opened), 20 * ShortestWait);
+  while (now < settled && now < deadline) {
+    const TNanoseconds wait = std::max(std::min(settled, deadline) - now, ShortestWait);
+    const timespec pause{static_cast<time_t>(wait / NanosecondsPerSecond),
+                         static_cast<long>(wait % NanosecondsPerSecond)};
+    ::nanosleep(&pause, nullptr);
+    now = StampClockNow();
+  }
+  struct stat again;
+  if (::fstat(fd, &again) != 0 || !SameContentStamp(opened, again))
+    throw OpenError(path, FileChangedReason);
+}
+
+// Exactly `size` bytes, then the file's end; fewer or more means another program changed it.
+TFileBytes ReadKnownSize(int fd, std::size_t size, const std::string& path) {
+  TReadBuffer buffer(size, true);
   const std::size_t filled = ReadUpTo(fd, buffer.data(), size, path);
   char probe;
-  struct stat now;
-  if (filled != size || ReadUpTo(fd, &probe, 1, path) != 0 || ::fstat(fd, &now) != 0 ||
-      !SameContentStamp(opened, now)) {
+  if (filled != size || ReadUpTo(fd, &probe, 1, path) != 0) {
     throw OpenError(path, FileChangedReason);
   }
   return buffer.Release(size);
 }
 
-// An input of unknown size, to its end: pipes, FIFOs, devices, files of /proc.
-TFileBytes ReadStream(int fd, const std::string& path) {
-  TReadBuffer buffer(MaxStreamBytes, TReadBuffer::Stream);
-  const std::size_t filled = ReadUpTo(fd, buffer.data(), MaxStreamBytes, path);
-  char probe;
-  if (filled == MaxStreamBytes && ReadUpTo(fd, &probe, 1, path) != 0) {
-    throw OpenError(path, EndlessInputReason);
+// An input whose size is unknown, to its end but no further than MaxStreamBytes. The buffer
+// grows as the bytes come, so a short input never holds more memory than it needs.
+TFileBytes ReadToEnd(int fd, const std::string& path) {
+  constexpr std::size_t FirstRoom = std::size_t{64} << 10;
+  TReadBuffer buffer(FirstRoom, false);
+  std::size_t filled = 0;
+  for (;;) {
+    filled += ReadUpTo(fd, buffer.data() + filled, buffer.capacity() - filled, path);
+    if (filled < buffer.capacity()) return buffer.Release(filled);
+    if (filled == MaxStreamBytes) break;
+    buffer.Grow(std::min(2 * buffer.capacity(), MaxStreamBytes));
   }
+  char probe;
+  if (ReadUpTo(fd, &probe, 1, path) != 0) throw OpenError(path, EndlessInputReason);
   return buffer.Release(filled);
+}
+
+// A regular file, whatever its size at the open: its stamp (SameContentStamp) must be the same
+// at the end as at the open, or another program changed it meanwhile, and a mix of old and new
+// bytes must not pass for the file. A size of 0 is read to the end, since files of /proc have
+// content but no size; one that is really empty gets a new size and stamp when written.
+TFileBytes ReadRegularFile(int fd, const struct stat& opened, const std::string& path) {
+  WaitForASettledStamp(fd, opened, path);
+  TFileBytes bytes = opened.st_size > 0
+                         ? ReadKnownSize(fd, static_cast<std::size_t>(opened.st_size), path)
+                         : ReadToEnd(fd, path);
+  struct stat now;
+  if (::fstat(fd, &now) != 0 || !SameContentStamp(opened, now))
+    throw OpenError(path, FileChangedReason);
+  return bytes;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -223,7 +315,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 std::atomic<const char*> gTemporaryPath{nullptr};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
-constexpr int CleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int CleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void RemoveTemporaryAndRaise(int signal) {
   if (const char* path = gTemporaryPath.load()) ::unlink(path);
@@ -232,9 +324,9 @@ void RemoveTemporaryAndRaise(int signal) {
   ::raise(signal);
 }
 
-// Holds back SIGINT, SIGTERM and SIGHUP while it lives: while a temporary file is created or
-// handed over, so that the path the handler knows and the disk always agree, and while a file
-// is overwritten in place, so that those signals find it either old or complete.
+// Holds back SIGINT, SIGTERM, SIGHUP and SIGQUIT while it lives: while a temporary file is created
+// or handed over, so that the path the handler knows and the disk always agree, and while a file is
+// overwritten in place, so that those signals find it either old or complete.
 class TSignalsHeldBack {
  public:
   TSignalsHeldBack() {
@@ -409,12 +501,27 @@ void WriteInPlace(int fd, std::string_view bytes) {
   if (::ftruncate(fd, size) != 0 || !FlushToDisk(fd)) throw WriteError();
 }
 
+// Opens without waiting: a FIFO without a reader is refused at once (ENXIO) instead of blocking
+// until one comes. Writing then waits as usual. -1 with errno set when the open fails.
+int OpenForWritingWithoutWaiting(const std::string& path) {
+  const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fd;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 // The target opened for writing, as the system resolves the path: symbolic links are followed
 // by the system, which refuses those it protects. A dangling link gets the file it names
 // created, empty (`created` is then set). -1 when nothing is at the path.
 int OpenTarget(const std::string& path, bool& created) {
   created = false;
-  int fd = OpenRetrying(path.c_str(), O_WRONLY | O_NOCTTY);
+  int fd = OpenForWritingWithoutWaiting(path);
   if (fd >= 0) return fd;
   if (errno != ENOENT) throw CreateError(path, errno);
   struct stat link;
@@ -441,11 +548,69 @@ class TCreatedTarget {
   std::string path_;
 };
 
+// True when the folder of `target` is append-only (chattr +a): a file can be made there but
+// never renamed nor removed again, so no temporary file may be made in it.
+bool FolderIsAppendOnly(const std::string& target) {
+#if defined(FS_IOC_GETFLAGS) && defined(FS_APPEND_FL)
+  const std::string folder = FolderPrefix(target);
+  const TFd fd(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  int flags = 0;
+  return fd.valid() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+#else
+  (void)target;
+  return false;
+#endif
+}
+
+// The names of the file's extended attributes, each ended by a zero byte.
+std::string AttributeNames(int fd) {
+  std::string names;
+  for (;;) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size <= 0) return {};
+    names.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<std::size_t>(got));
+      return names;
+    }
+    if (errno != ERANGE) return {};  // ERANGE: one was added meanwhile
+  }
+}
+
+// Copies the extended attributes of `from` to `to`: the POSIX ACL (system.posix_acl_access)
+// and user.*, also security.* and trusted.* where the process may set them. One the system
+// refuses is left out, so the new file then lacks it, as a file made afresh would.
+void CopyExtendedAttributes(int from, int to) {
+  const std::string names = AttributeNames(from);
+  std::string value;
+  for (std::size_t at = 0; at < names.size();) {
+    const char* const name = names.c_str() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
+    if (size < 0) continue;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::fgetxattr(from, name, value.data(), value.size());
+    if (got >= 0) (void)::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
+  }
+}
+
+// The existing target a save replaces: its open descriptor and what it was.
+struct TOldTarget {
+  int fd;
+  struct stat status;
+};
+
 // Writes the bytes to a new temporary file beside `target` and renames it over `target`.
-// Returns false, having removed the temporary file, when the folder refuses the new file or
-// the rename for lack of permission (the caller then writes in place, where it can).
+// Returns false, having removed the temporary file or made none, when the folder refuses the
+// new file or the rename (no permission, a sticky folder, an append-only folder, a target that
+// is a mount point), and an old target exists: the caller then writes in place, where it can.
 bool ReplaceByRename(const std::string& path, const std::string& target, std::string_view bytes,
-                     const struct stat* old) {
+                     const TOldTarget* old) {
+  if (FolderIsAppendOnly(target)) {
+    if (old) return false;
+    throw CreateError(path, EPERM);
+  }
   TTempFile temp(target);
   if (!temp.valid()) {
     if (old && (temp.error() == EACCES || temp.error() == EPERM)) return false;
@@ -453,16 +618,21 @@ bool ReplaceByRename(const std::string& path, const std::string& target, std::st
   }
   if (old) {
     // Keeps owner and group where the process may set them (as root), then the permissions,
-    // since a change of owner may clear some of them.
-    if (::fchown(temp.fd(), old->st_uid, old->st_gid) != 0)
-      (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old->st_gid);
-    if (::fchmod(temp.fd(), old->st_mode & 0777) != 0) throw CreateError(path, errno);
+    // since a change of owner may clear some of them, then the ACL, which has the last word on
+    // what the group may do.
+    if (::fchown(temp.fd(), old->status.st_uid, old->status.st_gid) != 0)
+      (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old->status.st_gid);
+    if (::fchmod(temp.fd(), old->status.st_mode & 0777) != 0) throw CreateError(path, errno);
+    CopyExtendedAttributes(old->fd, temp.fd());
   }
   WriteAll(temp.fd(), bytes);
   if (!FlushToDisk(temp.fd()) || !temp.Close()) throw WriteError();
   if (!temp.RenameTo(target)) {
-    // A sticky folder lets only a file's owner replace it, though others may write it.
-    if (old && (errno == EPERM || errno == EACCES)) return false;
+    // A sticky folder lets only a file's owner replace it, though others may write it; a file
+    // bind-mounted over the target (as in containers) cannot be renamed over (EBUSY); EXDEV is
+    // kept with them for a target that turns out to lie on another mount.
+    if (old && (errno == EPERM || errno == EACCES || errno == EBUSY || errno == EXDEV))
+      return false;
     throw CreateError(path, errno);
   }
   SyncFolder(target);
@@ -484,34 +654,40 @@ TFileBytes ReadWholeFile(const std::string& path) {
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
     throw OpenError(path, ErrorText(errno));
   try {
-    if (S_ISREG(status.st_mode) && status.st_size > 0) {
+    if (S_ISREG(status.st_mode)) {
       if (static_cast<std::uintmax_t>(status.st_size) > PTRDIFF_MAX) throw std::bad_alloc();
-      return ReadSizedFile(fd.get(), status, path);
+      return ReadRegularFile(fd.get(), status, path);
     }
-    return ReadStream(fd.get(), path);
+    // Pipes, FIFOs and devices have no size to check.
+    return ReadToEnd(fd.get(), path);
   } catch (const std::bad_alloc&) {
     throw OpenError(path, NotEnoughMemoryText);
   }
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+void WriteWholeFile(const std::string& path, std::string_view bytes,
+                    const TReplaceCheck& mayReplace) {
   bool created = false;
   TFd target(OpenTarget(path, created));
   if (!target.valid()) {
     ReplaceByRename(path, path, bytes, nullptr);
     return;
   }
-  struct stat status;
-  if (::fstat(target.get(), &status) != 0) throw CreateError(path, errno);
-  if (!S_ISREG(status.st_mode)) {
+  TOldTarget old{target.get(), {}};
+  if (::fstat(target.get(), &old.status) != 0) throw CreateError(path, errno);
+  if (!S_ISREG(old.status.st_mode)) {
     // Devices and pipes cannot be replaced, only written.
     WriteAll(target.get(), bytes);
     if (!target.Close()) throw WriteError();
     return;
   }
-  const std::optional<std::string> opened = PathOfOpenFile(target.get(), status, path);
+  if (mayReplace && !created) {
+    mayReplace(TFileIdentity{static_cast<std::uint64_t>(old.status.st_dev),
+                             static_cast<std::uint64_t>(old.status.st_ino)});
+  }
+  const std::optional<std::string> opened = PathOfOpenFile(target.get(), old.status, path);
   TCreatedTarget createdTarget(created, opened);
-  if (!opened || !ReplaceByRename(path, *opened, bytes, &status)) {
+  if (!opened || !ReplaceByRename(path, *opened, bytes, &old)) {
     WriteInPlace(target.get(), bytes);
     if (!target.Close()) throw WriteError();
   }
@@ -530,6 +706,11 @@ void RemoveTemporaryFileOnSignals() {
     ::sigaction(signal, &action, nullptr);
   }
   ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void IgnoreWriteFailureSignals() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace trevalo

@@ -6,18 +6,24 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/file_error_text.h"
+#include "platform/file_identity_win.h"
 #include "platform/file_io.h"
+#include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/windows_path.h"
 
 namespace trevalo {
 namespace {
 
 constexpr DWORD ReadPiece = 1 << 20;
 constexpr DWORD WritePiece = 1 << 24;
+// Keeps "~NAME.PID.N.tmp" within the limit of 255 UTF-16 units of a file name.
+constexpr std::size_t TempNameStemUnits = 200;
 
 // Owns a handle from CreateFileW and closes it once.
 class THandle {
@@ -105,7 +111,13 @@ std::wstring FinalPath(HANDLE file) {
 TTemporaryFile::TTemporaryFile(const std::wstring& target, const std::string& userPath) {
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
-  const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  if (name.size() > TempNameStemUnits) {
+    // Not between the two halves of a surrogate pair.
+    const bool splitsPair =
+        name[TempNameStemUnits - 1] >= 0xD800 && name[TempNameStemUnits - 1] <= 0xDBFF;
+    name.resize(TempNameStemUnits - (splitsPair ? 1 : 0));
+  }
   const std::wstring stem = folder + L"~" + name + L"." + std::to_wstring(GetCurrentProcessId());
   for (unsigned attempt = 0;; ++attempt) {
     path_ = stem + L"." + std::to_wstring(attempt) + L".tmp";
@@ -192,8 +204,10 @@ TFileBytes ReadStream(HANDLE file, const std::string& path) {
 }  // namespace
 
 TFileBytes ReadWholeFile(const std::string& path) {
+  // Opening a device such as AUX would wait for it, or read a console.
+  if (IsReservedDeviceName(path)) throw OpenError(path, ReservedDeviceNameReason);
   // Share reading only: while we read, no other program may write the file.
-  const THandle file(CreateFileW(win::WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+  const THandle file(CreateFileW(win::SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.valid()) throw OpenError(path, GetLastError());
   try {
@@ -211,10 +225,16 @@ TFileBytes ReadWholeFile(const std::string& path) {
   }
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const std::wstring widePath = win::WideFromUtf8(path);
+void WriteWholeFile(const std::string& path, std::string_view bytes,
+                    const TReplaceCheck& mayReplace) {
+  // A device name would write to a port or a printer, and a file made under it through the
+  // extended-length path could not be opened by other programs.
+  if (IsReservedDeviceName(path)) {
+    throw TFileError(CreateFileErrorText(path, ReservedDeviceNameReason));
+  }
+  const std::wstring widePath = win::SystemPath(path);
   // An existing target must be writable (not read-only, not locked by another program) before
-  // anything is done; a device such as NUL is written through this very handle.
+  // anything is done; a pipe is written through this very handle.
   std::wstring target = widePath;
   bool targetExists = false;
   {
@@ -228,6 +248,10 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
       return;
     } else {
       targetExists = true;
+      if (mayReplace) {
+        if (const std::optional<TFileIdentity> identity = win::IdentityOfOpenFile(existing.get()))
+          mayReplace(*identity);
+      }
       const std::wstring finalPath = FinalPath(existing.get());
       if (!finalPath.empty()) target = finalPath;
     }
@@ -251,5 +275,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 void RemoveTemporaryFileOnSignals() {}
+
+void IgnoreWriteFailureSignals() {}
 
 }  // namespace trevalo

@@ -13,12 +13,21 @@ fi
 unset QT_QPA_PLATFORM
 shift 3
 
-"$binary" "$@" &
+# Started with SIGPIPE and SIGXFSZ at their default, whatever the caller ignores: the program
+# must ignore them itself.
+env --default-signal=PIPE,XFSZ "$binary" "$@" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 for _ in $(seq 200); do
   if xwininfo -root -tree | grep -qF "\"$title\""; then
+    # A save beyond a file-size limit or into a FIFO whose reader left must fail with a message,
+    # not end the program: SIGPIPE (13) and SIGXFSZ (25) are ignored.
+    ignored=$((16#$(awk '/^SigIgn:/ { print $2 }' "/proc/$pid/status")))
+    if (((ignored >> 12 & 1) == 0 || (ignored >> 24 & 1) == 0)); then
+      echo "smoke: trevalo does not ignore SIGPIPE and SIGXFSZ" >&2
+      exit 1
+    fi
     xwd -root -silent -out "$shot"
     [ -s "$shot" ] || { echo "smoke: the screenshot is empty" >&2; exit 1; }
     kill -TERM "$pid"
