@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,12 +36,14 @@
 #include "platform/load_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_error_of.h"
+#include "tests/support/loop_mount.h"
 
 namespace trevalo {
 namespace {
 
 using testing_support::FileErrorOf;
 using testing_support::ReadBytes;
+using testing_support::TLoopMount;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
 
@@ -102,6 +111,34 @@ TEST(ReadWholeFilePosixTest, FifoWithoutWriterReadsAsEmptyWithoutWaiting) {
 TEST(ReadWholeFilePosixTest, EndlessDeviceIsRefused) {
   EXPECT_EQ(FileErrorOf([] { ReadWholeFile("/dev/zero"); }),
             "Unable to open file \"/dev/zero\": The input does not end within 256 MiB");
+}
+
+// Run in a child process: reads a pipe of 1000 bytes while the process may map only 128 MiB
+// more than it has, well under the most a pipe may hold; exits with 0 when it got them.
+[[noreturn]] void ReadShortPipeUnderAddressSpaceLimit() {
+  int ends[2];
+  if (::pipe(ends) != 0) std::_Exit(3);
+  const std::string bytes(1000, 'x');
+  if (::write(ends[1], bytes.data(), bytes.size()) != 1000) std::_Exit(3);
+  ::close(ends[1]);
+  std::ifstream status("/proc/self/status");
+  rlim_t mapped = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) mapped = std::stoull(line.substr(7)) * 1024;
+  }
+  const rlimit limit{mapped + (rlim_t{128} << 20), RLIM_INFINITY};
+  if (mapped == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+  std::_Exit(ReadWholeFile("/dev/fd/" + std::to_string(ends[0])).view() == bytes ? 0 : 1);
+}
+
+// A pipe's bytes are read into a buffer that grows as they come: a short input needs little
+// memory, not the whole room a pipe may fill.
+TEST(ReadWholeFilePosixTest, ShortPipeReadsUnderATightAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#else
+  EXPECT_EXIT(ReadShortPipeUnderAddressSpaceLimit(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 // How many bytes this process has read so far (/proc/self/io), or none.
@@ -175,6 +212,55 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Overwritten", [](int fd, off_t) { ASSERT_EQ(::pwrite(fd, "X", 1, 0), 1); }}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
+// ext4 with 128-byte inodes keeps whole seconds, so a change of the same size within the second
+// of the file's last change leaves its stamp as it was. The read must then give one version of
+// the file whole, or the open failure, never the first rows of one and the last of the other.
+TEST(ReadWholeFilePosixTest, SameSizeChangeWithinTheTimestampsGranularityIsSeen) {
+  if (!BytesReadSoFar()) GTEST_SKIP() << "/proc/self/io is not available";
+  const TTempFolder folder;
+  const TLoopMount ext4(folder.path(), "mkfs.ext4 -q -F -I 128", "ext4", 96);
+  if (ext4.skipReason) GTEST_SKIP() << *ext4.skipReason;
+  const std::string path = testing_support::Utf8Of(ext4.path() / "survey.idx");
+  constexpr std::size_t Size = std::size_t{32} << 20;
+  const std::string oldBytes(Size, 'a');
+  std::string newBytes = oldBytes;
+  newBytes.replace(0, 8, "bbbbbbbb");
+  newBytes.replace(Size - 8, 8, "bbbbbbbb");
+  bool reported = false;
+  for (int attempt = 0; attempt < 5 && !reported; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, oldBytes.data(), Size), static_cast<ssize_t>(Size));
+    std::atomic<bool> loaded = false;
+    const std::uint64_t start = *BytesReadSoFar();
+    std::thread other([&] {
+      while (!loaded && *BytesReadSoFar() < start + Size / 4)
+        std::this_thread::yield();
+      if (!loaded) {
+        EXPECT_EQ(::pwrite(fd, "bbbbbbbb", 8, 0), 8);
+        EXPECT_EQ(::pwrite(fd, "bbbbbbbb", 8, Size - 8), 8);
+      }
+    });
+    std::string error = "no error";
+    bool whole = true;
+    try {
+      const TFileBytes read = ReadWholeFile(path);
+      whole = read.view() == oldBytes || read.view() == newBytes;
+    } catch (const TFileError& failure) {
+      error = failure.what();
+    }
+    loaded = true;
+    other.join();
+    ::close(fd);
+    ASSERT_TRUE(whole) << "two versions of the file were mixed";
+    if (error != "no error") {
+      EXPECT_EQ(error, "Unable to open file \"" + path + "\": The file changed while it was read");
+      reported = true;
+    }
+  }
+  EXPECT_TRUE(reported) << "the change never came before the end of the read";
+}
+
 TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
   const TTempFolder folder;
   WriteBytes(folder / "old.txt", "old");
@@ -218,6 +304,46 @@ TEST(WriteWholeFilePosixTest, PipeIsWrittenDirectlyNotReplaced) {
   EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "through");
   EXPECT_TRUE(std::filesystem::is_fifo(path));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
+}
+
+// Opening a FIFO for writing waits for a reader; a save must not wait for one forever.
+TEST(WriteWholeFilePosixTest, FifoWithoutReaderIsRefusedAtOnce) {
+  const TTempFolder folder;
+  const std::string path = folder / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(20);  // a save that waits ends here, failing the test instead of hanging it
+        std::_Exit(FileErrorOf([&] { WriteWholeFile(path, "x"); }) ==
+                           "Unable to create file \"" + path + "\": No such device or address"
+                       ? 0
+                       : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
+}
+
+// Run in a child process: the window's signal set-up, then a save of more than a file-size
+// limit allows; exits with 0 when the save failed with the write error and SIGPIPE is ignored.
+[[noreturn]] void SaveAsTheWindowUnderASizeLimit(const std::string& path) {
+  ::signal(SIGXFSZ, SIG_DFL);
+  ::signal(SIGPIPE, SIG_DFL);
+  IgnoreWriteFailureSignals();
+  const rlimit limit{1000, 1000};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string text = FileErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
+  std::_Exit(text == "Stream write error" && ::signal(SIGPIPE, SIG_DFL) == SIG_IGN ? 0 : 1);
+}
+
+// The window's signal set-up: a file-size limit fails the save instead of ending the program.
+TEST(WriteWholeFilePosixTest, WindowsSignalSetUpLetsAFileSizeLimitFailTheSave) {
+  const TTempFolder folder;
+  const std::string path = folder / "survey.txt";
+  WriteBytes(path, "old content");
+  EXPECT_EXIT(SaveAsTheWindowUnderASizeLimit(path), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(path), "old content");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
 }
 
 // Run in a child process: lets it write no more than 1000 bytes to any file, replaces `path`
@@ -371,13 +497,137 @@ int gSignalToSend = 0;
 }
 
 TEST(WriteWholeFilePosixTest, InterruptedSaveLeavesNoTemporaryFile) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGQUIT would leave a core file; none is wanted here.
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     const TTempFolder folder;
     const std::string path = folder / "survey.txt";
     WriteBytes(path, "old content");
     EXPECT_EXIT(InterruptSave(path, signal), testing::KilledBySignal(signal), "");
     EXPECT_EQ(ReadBytes(path), "old content");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"}) << strsignal(signal);
+  }
+}
+
+// Sets or clears the append-only flag (chattr +a) of a folder while it lives.
+class TAppendOnlyFolder {
+ public:
+  explicit TAppendOnlyFolder(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    int flags = 0;
+    set_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+           (flags |= FS_APPEND_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
+  }
+  TAppendOnlyFolder(const TAppendOnlyFolder&) = delete;
+  TAppendOnlyFolder& operator=(const TAppendOnlyFolder&) = delete;
+  ~TAppendOnlyFolder() {
+    int flags = 0;
+    if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_APPEND_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  int fd_;
+  bool set_ = false;
+};
+
+// An append-only folder lets a file be made but never removed or renamed: an existing file is
+// saved in place, a new one refused, and neither leaves a temporary file behind.
+TEST(WriteWholeFilePosixTest, AppendOnlyFolderGetsNoTemporaryFile) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "log");
+  const std::string existing = folder / "log/t.txt";
+  WriteBytes(existing, "old content\r\n");
+  const TAppendOnlyFolder appendOnly(folder / "log");
+  if (!appendOnly.set())
+    GTEST_SKIP() << "the append-only flag needs root and a file system that keeps it";
+  WriteWholeFile(existing, "new\r\n");
+  const std::string added = folder / "log/new.txt";
+  const std::string refusal = FileErrorOf([&] { WriteWholeFile(added, "new\r\n"); });
+  const std::vector<std::string> names = NamesIn(folder / "log");
+  EXPECT_EQ(ReadBytes(existing), "new\r\n");
+  EXPECT_EQ(refusal, "Unable to create file \"" + added + "\": Operation not permitted");
+  EXPECT_EQ(names, std::vector<std::string>{"t.txt"});
+}
+
+// A single file bind-mounted over the target (as in a container) cannot be renamed over: it is
+// written in place, and the file behind the mount gets the bytes.
+TEST(WriteWholeFilePosixTest, BindMountedTargetIsWrittenInPlace) {
+  SKIP_UNLESS_ROOT();
+  const TTempFolder folder;
+  const std::string source = folder / "host.txt";
+  const std::string target = folder / "container.txt";
+  WriteBytes(source, "old content\r\n");
+  WriteBytes(target, "");
+  EXPECT_EXIT(
+      {
+        // A mount of the child's own, gone with it.
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+          std::_Exit(3);
+        WriteWholeFile(target, "new\r\n");
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(source), "new\r\n");
+  EXPECT_EQ(ReadBytes(target), "");
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
+// The extended attribute `name` of the file, or none.
+std::optional<std::string> AttributeOf(const std::string& path, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+  if (size < 0) return std::nullopt;
+  value.resize(static_cast<std::size_t>(size));
+  return value;
+}
+
+// A POSIX ACL as the system stores it: version 2, then (tag, permissions, id) entries in order.
+std::string AclBytes(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+  std::string bytes;
+  const auto put = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+      bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  put(2, 4);
+  for (const auto& [tag, permissions, id] : entries) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return bytes;
+}
+
+// A named user's ACL entry and a user.* attribute stay with the replaced file: nobody may still
+// read it, and the owning group gains nothing through the ACL's mask.
+TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsAclAndExtendedAttributes) {
+  const TTempFolder folder;
+  const std::string path = folder / "s.txt";
+  WriteBytes(path, "OLD\r\n");
+  ::chmod(path.c_str(), 0640);
+  constexpr std::uint32_t UserObj = 0x01, User = 0x02, GroupObj = 0x04, Mask = 0x10, Other = 0x20;
+  const std::uint32_t nobody = ::getpwnam("nobody") ? Nobody().pw_uid : 65534;
+  const std::string acl = AclBytes(
+      {{UserObj, 6, ~0u}, {User, 6, nobody}, {GroupObj, 4, ~0u}, {Mask, 6, ~0u}, {Other, 0, ~0u}});
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      ::setxattr(path.c_str(), "user.note", "k", 1, 0) != 0)
+    GTEST_SKIP() << "this file system keeps no ACL or user.* attributes";
+  WriteWholeFile(path, "NEW\r\n");
+  EXPECT_EQ(ReadBytes(path), "NEW\r\n");
+  EXPECT_EQ(AttributeOf(path, "system.posix_acl_access"), acl);
+  EXPECT_EQ(AttributeOf(path, "user.note"), "k");
+  EXPECT_EQ(PermissionsOf(path), 0660u) << "the group's bits show the ACL's mask";
+  if (::geteuid() == 0 && ::getpwnam("nobody")) {
+    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EXIT(AsNobody([&] { return ReadBytes(path) == "NEW\r\n"; }), testing::ExitedWithCode(0),
+                "");
   }
 }
 

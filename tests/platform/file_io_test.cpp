@@ -75,5 +75,22 @@ TEST(WriteWholeFileTest, MissingFolderAndFolderTargetGiveTheCreateErrorWithTheSy
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
 }
 
+TEST(WriteWholeFileTest, ReplaceCheckSeesTheExistingTargetAndItsRefusalWritesNothing) {
+  const TTempFolder folder;
+  const std::string path = folder / "итог.txt";
+  std::vector<TFileIdentity> asked;
+  const TReplaceCheck refuse = [&](const TFileIdentity& identity) {
+    asked.push_back(identity);
+    throw TFileError("refused");
+  };
+  WriteWholeFile(path, "new file\r\n", refuse);
+  EXPECT_TRUE(asked.empty()) << "a new file is not asked about";
+  EXPECT_EQ(testing_support::FileErrorOf([&] { WriteWholeFile(path, "other\r\n", refuse); }),
+            "refused");
+  EXPECT_EQ(asked, std::vector<TFileIdentity>{*FileIdentityOf(path)});
+  EXPECT_EQ(ReadBytes(path), "new file\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"итог.txt"});
+}
+
 }  // namespace
 }  // namespace trevalo
