@@ -1,0 +1,99 @@
+// An input that another program writes while trevalo-convert opens it: the converter is slowed
+// down between its open and its read with strace's fault injection, and the file is written in
+// that gap, as a copy in progress would be.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+
+namespace trevalo {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TTempFolder;
+using testing_support::WriteBytes;
+
+constexpr char Strace[] = "/usr/bin/strace";
+
+// An IDX text with `rows` acceptable MEAS rows.
+std::string IdxWithRows(int rows) {
+  std::string text = "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
+  for (int i = 1; i <= rows; ++i)
+    text += "P" + std::to_string(i) + ",1000.5,2000.25,100.125,MEAS\r\n";
+  return text;
+}
+
+// Starts trevalo-convert with `args` under strace, each fcntl call held 0.4 s (the converter
+// makes two between its open and its first read); standard error goes to `errPath`.
+pid_t StartSlowedConverter(const std::vector<std::string>& args, const std::string& errPath) {
+  std::vector<std::string> command = {Strace,
+                                      "-o",
+                                      "/dev/null",
+                                      "-e",
+                                      "trace=fcntl",
+                                      "-e",
+                                      "inject=fcntl:delay_exit=400000",
+                                      TREVALO_CONVERT_PROGRAM};
+  command.insert(command.end(), args.begin(), args.end());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0) ::_exit(127);
+    ::dup2(err, 2);
+    std::vector<char*> argv;
+    for (std::string& arg : command)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(Strace, argv.data());
+    ::_exit(127);
+  }
+  return child;
+}
+
+// True once the file has been opened by someone, within 20 s.
+bool WaitForAnOpen(int inotify) {
+  pollfd ready{inotify, POLLIN, 0};
+  if (::poll(&ready, 1, 20'000) != 1) return false;
+  char event[sizeof(inotify_event) + 256];
+  return ::read(inotify, event, sizeof event) > 0;
+}
+
+TEST(ChangingInputTest, FileEmptyAtTheOpenAndWrittenBeforeTheReadIsRefused) {
+  if (::access(Strace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+  const TTempFolder folder;
+  const std::string input = folder / "g.idx";
+  const std::string output = folder / "g.txt";
+  WriteBytes(input, "");
+  const int inotify = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(inotify, 0);
+  ASSERT_GE(::inotify_add_watch(inotify, input.c_str(), IN_OPEN), 0);
+
+  const pid_t converter = StartSlowedConverter({"--txt", output, input}, folder / "stderr");
+  ASSERT_GT(converter, 0);
+  const bool opened = WaitForAnOpen(inotify);
+  ::close(inotify);
+  // The first half of the table arrives while the converter is between its open and its read.
+  const std::string table = IdxWithRows(3000);
+  if (opened) WriteBytes(input, table.substr(0, table.size() / 2));
+  int status = 0;
+  ASSERT_EQ(::waitpid(converter, &status, 0), converter);
+  ASSERT_TRUE(opened) << "the converter never opened its input";
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 127) GTEST_SKIP() << "strace cannot trace here";
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(ReadBytes(folder / "stderr"), "Не удалось открыть файл: Unable to open file \"" +
+                                              input + "\": The file changed while it was read\n");
+  EXPECT_FALSE(std::filesystem::exists(output)) << "nothing is written from a part of the file";
+}
+
+}  // namespace
+}  // namespace trevalo
