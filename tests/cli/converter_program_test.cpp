@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "tests/support/loop_mount.h"
 #endif
 
 namespace trevalo {
@@ -393,7 +395,11 @@ TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWrit
   std::vector<Case> cases = {{nullptr, "data/x.txt", "data/./x.txt"},
                              {"data/x.txt", "data/x.txt", "data/../data/x.txt"}};
 #ifdef _WIN32
+  // Windows ignores case and drops trailing dots and spaces, also of a file not yet made.
   cases.push_back({"data/x.txt", "data/x.txt", "data/X.TXT"});
+  cases.push_back({nullptr, "data/Итог.txt", "data/итог.TXT"});
+  cases.push_back({nullptr, "data/Итог.txt", "data/Итог.txt."});
+  cases.push_back({nullptr, "data/Итог.txt", "data/Итог.txt "});
 #else
   fs::create_symlink("x.txt", PathOf(Work("data/link.txt")));
   cases.push_back({"data/x.txt", "data/link.txt", "data/x.txt"});
@@ -407,7 +413,7 @@ TEST_F(ConverterProgramTest, OutputsThatAreOneFileAreRefusedBeforeAnythingIsWrit
     if (c.existing)
       EXPECT_EQ(ReadBytes(Work(c.existing)), "old\r\n");
     else
-      EXPECT_FALSE(fs::exists(PathOf(Work("data/x.txt"))));
+      EXPECT_FALSE(fs::exists(PathOf(Work(c.txt)))) << c.txt;
   }
 }
 
@@ -476,6 +482,23 @@ TEST_F(ConverterProgramTest, OutputDirThatCannotBeMadeIsReportedOnce) {
   }
 }
 
+#ifdef _WIN32
+// A device's name would write to a serial port, or wait on one for an input.
+TEST_F(ConverterProgramTest, DeviceNamesAreRefusedAsInputsAndOutputs) {
+  const std::string input = Place("survey.idx", IdxWithRows(2));
+  const std::string output = Work("aux.txt");
+  const TProgramRun write = Run({"--txt", output, input});
+  EXPECT_EQ(write.exitCode, 2);
+  EXPECT_EQ(write.err, "Unable to create file \"" + output +
+                           "\": The name is reserved for a device on Windows\n");
+  const std::string device = Work("Com1.idx");
+  const TProgramRun read = Run({device});
+  EXPECT_EQ(read.exitCode, 2);
+  EXPECT_EQ(read.err, "Не удалось открыть файл: Unable to open file \"" + device +
+                          "\": The name is reserved for a device on Windows\n");
+}
+#endif
+
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
@@ -537,6 +560,34 @@ TEST_F(ConverterProgramTest, InPlaceSaveBeyondAFileSizeLimitKeepsTheOldFile) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "Stream write error\n");
   EXPECT_EQ(ReadBytes(target), "old content\r\n");
+}
+
+// vfat ignores the case of names, as Windows does, but the converter cannot know that before
+// writing: the CSV file, which turns out to be the TXT file just written, must not replace it.
+TEST_F(ConverterProgramTest, OutputThatTurnsOutToBeTheOtherOutputIsNotReplaced) {
+  const testing_support::TLoopMount vfat(root_.path(), "mkfs.vfat", "vfat");
+  if (vfat.skipReason) GTEST_SKIP() << *vfat.skipReason;
+  const std::string input = Place("survey.idx", IdxWithRows(2));
+  const std::string txt = Utf8Of(vfat.path() / PathOf("Итог.txt"));
+  const std::string csv = Utf8Of(vfat.path() / PathOf("итог.TXT"));
+  const TProgramRun run = Run({"--txt", txt, "--csv", csv, input});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Not written: \"" + txt + "\" and \"" + csv + "\" name the same file.\n");
+  EXPECT_EQ(ReadBytes(txt).substr(0, 3), "2\r\n") << "the TXT file stays";
+}
+
+// A link to a file not yet made names nothing when the outputs are compared before writing;
+// once the TXT file is written, the CSV path leads to it and must not replace it.
+TEST_F(ConverterProgramTest, OutputLeadingToAnOutputWrittenMeanwhileIsNotReplaced) {
+  const std::string input = Place("survey.idx", IdxWithRows(2));
+  fs::create_directories(PathOf(Work("data")));
+  fs::create_symlink("x.txt", PathOf(Work("data/later.csv")));
+  const TProgramRun run =
+      Run({"--txt", Work("data/x.txt"), "--csv", Work("data/later.csv"), input});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Not written: \"" + Work("data/x.txt") + "\" and \"" + Work("data/later.csv") +
+                         "\" name the same file.\n");
+  EXPECT_EQ(ReadBytes(Work("data/x.txt")).substr(0, 3), "2\r\n") << "the TXT file stays";
 }
 
 TEST_F(ConverterProgramTest, FullStandardOutputIsAWriteError) {
