@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/wide_text_win.h"
 #include "tests/support/file_bytes.h"
@@ -132,8 +133,56 @@ TEST(WindowsFileTest, RefusedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(folder.Names().size(), 2u);
 }
 
-TEST(WindowsFileTest, DeviceIsWrittenDirectly) {
-  EXPECT_NO_THROW(WriteWholeFile("NUL", "12\r\n"));
+// Windows opens a device for these names in any folder: a serial port, a printer, a console.
+TEST(WindowsFileTest, DeviceNamesAreRefused) {
+  const TTempFolder folder;
+  for (const std::string& path : {std::string("NUL"), folder / "aux.txt", folder / "Lpt1.csv"}) {
+    EXPECT_EQ(
+        FileErrorOf([&] { WriteWholeFile(path, "12\r\n"); }),
+        "Unable to create file \"" + path + "\": The name is reserved for a device on Windows");
+    EXPECT_EQ(FileErrorOf([&] { ReadWholeFile(path); }),
+              "Unable to open file \"" + path + "\": The name is reserved for a device on Windows");
+  }
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// Real Windows refuses paths of more than 260 characters unless they are given in extended
+// form; under Wine this shows that the form reaches every call of a save and a read.
+TEST(WindowsFileTest, PathsBeyond260CharactersOpenAndSave) {
+  const TTempFolder folder;
+  std::wstring made = L"\\\\?\\" + folder.path().wstring();
+  for (int i = 0; i < 3; ++i) {
+    made += L"\\" + std::wstring(100, L'п');
+    ASSERT_TRUE(CreateDirectoryW(made.c_str(), nullptr));
+  }
+  std::string name;
+  for (int i = 0; i < 100; ++i)
+    name += "п";
+  const std::string path = folder / (name + "\\" + name + "\\" + name + "\\итог.txt");
+  ASSERT_GT(win::WideFromUtf8(path).size(), 300u);
+  WriteWholeFile(path, "old\r\n");
+  WriteWholeFile(path, AllByteValues());
+  EXPECT_EQ(ReadWholeFile(path).view(), AllByteValues());
+  EXPECT_TRUE(FileIdentityOf(path));
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((made + L"\\*.*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  std::vector<std::wstring> names;
+  do {
+    if (found.cFileName[0] != L'.') names.push_back(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(names, std::vector<std::wstring>{L"итог.txt"}) << "no temporary file is left";
+}
+
+// The temporary file's name adds to the target's: a long name is cut for it, not refused.
+TEST(WindowsFileTest, NameOf248CharactersIsReplaced) {
+  const TTempFolder folder;
+  const std::string name = std::string(244, 'a') + ".txt";
+  WriteWholeFile(folder / name, "old\r\n");
+  WriteWholeFile(folder / name, "new\r\n");
+  EXPECT_EQ(ReadWholeFile(folder / name).view(), "new\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
 }
 
 }  // namespace
