@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -146,15 +147,52 @@ TEST(WindowsFileTest, DeviceNamesAreRefused) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+// Folders made one inside the other in extended form, removed again with what they hold, since
+// the test folder's own cleaning stops at 260 characters.
+class TDeepFolders {
+ public:
+  TDeepFolders(const std::filesystem::path& base, int depth, const std::wstring& name) {
+    std::wstring path = L"\\\\?\\" + base.wstring();
+    for (int i = 0; i < depth; ++i) {
+      path += L"\\" + name;
+      if (CreateDirectoryW(path.c_str(), nullptr)) made_.push_back(path);
+    }
+  }
+  TDeepFolders(const TDeepFolders&) = delete;
+  TDeepFolders& operator=(const TDeepFolders&) = delete;
+  ~TDeepFolders() {
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) {
+      for (const std::wstring& file : FileNamesIn(*folder))
+        DeleteFileW((*folder + L"\\" + file).c_str());
+      RemoveDirectoryW(folder->c_str());
+    }
+  }
+  bool made(int depth) const { return made_.size() == static_cast<std::size_t>(depth); }
+  const std::wstring& deepest() const { return made_.back(); }
+
+  // The names of the files (not folders) in `folder`, an extended-form path.
+  static std::vector<std::wstring> FileNamesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((folder + L"\\*.*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+ private:
+  std::vector<std::wstring> made_;
+};
+
 // Real Windows refuses paths of more than 260 characters unless they are given in extended
 // form; under Wine this shows that the form reaches every call of a save and a read.
 TEST(WindowsFileTest, PathsBeyond260CharactersOpenAndSave) {
   const TTempFolder folder;
-  std::wstring made = L"\\\\?\\" + folder.path().wstring();
-  for (int i = 0; i < 3; ++i) {
-    made += L"\\" + std::wstring(100, L'п');
-    ASSERT_TRUE(CreateDirectoryW(made.c_str(), nullptr));
-  }
+  const TDeepFolders deep(folder.path(), 3, std::wstring(100, L'п'));
+  ASSERT_TRUE(deep.made(3));
   std::string name;
   for (int i = 0; i < 100; ++i)
     name += "п";
@@ -164,15 +202,8 @@ TEST(WindowsFileTest, PathsBeyond260CharactersOpenAndSave) {
   WriteWholeFile(path, AllByteValues());
   EXPECT_EQ(ReadWholeFile(path).view(), AllByteValues());
   EXPECT_TRUE(FileIdentityOf(path));
-  WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW((made + L"\\*.*").c_str(), &found);
-  ASSERT_NE(search, INVALID_HANDLE_VALUE);
-  std::vector<std::wstring> names;
-  do {
-    if (found.cFileName[0] != L'.') names.push_back(found.cFileName);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  EXPECT_EQ(names, std::vector<std::wstring>{L"итог.txt"}) << "no temporary file is left";
+  EXPECT_EQ(TDeepFolders::FileNamesIn(deep.deepest()), std::vector<std::wstring>{L"итог.txt"})
+      << "no temporary file is left";
 }
 
 // The temporary file's name adds to the target's: a long name is cut for it, not refused.
