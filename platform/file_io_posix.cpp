@@ -12,7 +12,6 @@
 #endif
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -25,7 +24,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/file_error_text.h"
 #include "platform/file_io.h"
@@ -93,18 +91,24 @@ class TFd {
 // into it, so nothing fills it first.
 class TReadBuffer {
  public:
-  // Room for `capacity` bytes. Large buffers for a file of known size ask for huge pages, which
-  // cut the page faults of the first touch 512-fold; the system may refuse a size it cannot hold.
-  TReadBuffer(std::size_t capacity, bool hugePages) : capacity_(capacity) {
+  enum TUse {
+    // A file of known size: large buffers ask for huge pages, which cut the page faults of the
+    // first touch 512-fold; the system may refuse a size it cannot hold.
+    WholeFile,
+    // Room for an input of unknown length, which grows as the bytes come (Grow).
+    Growing,
+  };
+
+  TReadBuffer(std::size_t capacity, TUse use) : capacity_(capacity) {
     if (capacity_ == 0) return;
     void* const memory =
         ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     data_ = static_cast<char*>(memory);
 #ifdef MADV_HUGEPAGE
-    if (hugePages && capacity_ >= HugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
+    if (use == WholeFile && capacity_ >= HugePageBytes) ::madvise(data_, capacity_, MADV_HUGEPAGE);
 #else
-    (void)hugePages;
+    (void)use;
 #endif
   }
   TReadBuffer(const TReadBuffer&) = delete;
@@ -129,7 +133,7 @@ class TReadBuffer {
     data_ = static_cast<char*>(moved);
     capacity_ = capacity;
 #else
-    TReadBuffer larger(capacity, false);
+    TReadBuffer larger(capacity, Growing);
     std::memcpy(larger.data_, data_, capacity_);
     std::swap(data_, larger.data_);
     std::swap(capacity_, larger.capacity_);
@@ -235,7 +239,7 @@ void WaitForASettledStamp(int fd, const struct stat& opened, const std::string& 
 
 // Exactly `size` bytes, then the file's end; fewer or more means another program changed it.
 TFileBytes ReadKnownSize(int fd, std::size_t size, const std::string& path) {
-  TReadBuffer buffer(size, true);
+  TReadBuffer buffer(size, TReadBuffer::WholeFile);
   const std::size_t filled = ReadUpTo(fd, buffer.data(), size, path);
   char probe;
   if (filled != size || ReadUpTo(fd, &probe, 1, path) != 0) {
@@ -248,7 +252,7 @@ TFileBytes ReadKnownSize(int fd, std::size_t size, const std::string& path) {
 // grows as the bytes come, so a short input never holds more memory than it needs.
 TFileBytes ReadToEnd(int fd, const std::string& path) {
   constexpr std::size_t FirstRoom = std::size_t{64} << 10;
-  TReadBuffer buffer(FirstRoom, false);
+  TReadBuffer buffer(FirstRoom, TReadBuffer::Growing);
   std::size_t filled = 0;
   for (;;) {
     filled += ReadUpTo(fd, buffer.data() + filled, buffer.capacity() - filled, path);
