@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ pid_t StartSlowedConverter(const std::vector<std::string>& args, const std::stri
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err < 0) ::_exit(127);
     ::dup2(err, 2);
+    // LeakSanitizer cannot work under ptrace; in a sanitizer build it would end the traced run.
+    const char* const asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     std::vector<char*> argv;
     for (std::string& arg : command)
       argv.push_back(arg.data());
