@@ -218,23 +218,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadWholeFilePosixTest, SameSizeChangeWithinTheTimestampsGranularityIsSeen) {
   if (!BytesReadSoFar()) GTEST_SKIP() << "/proc/self/io is not available";
   const TTempFolder folder;
-  const TLoopMount ext4(folder.path(), "mkfs.ext4 -q -F -I 128", "ext4", 96);
+  const TLoopMount ext4(folder.path(), "mkfs.ext4 -q -F -I 128", "ext4", 160);
   if (ext4.skipReason) GTEST_SKIP() << *ext4.skipReason;
   const std::string path = testing_support::Utf8Of(ext4.path() / "survey.idx");
-  constexpr std::size_t Size = std::size_t{32} << 20;
+  constexpr std::size_t Size = std::size_t{64} << 20;
   const std::string oldBytes(Size, 'a');
   std::string newBytes = oldBytes;
   newBytes.replace(0, 8, "bbbbbbbb");
   newBytes.replace(Size - 8, 8, "bbbbbbbb");
   bool reported = false;
-  for (int attempt = 0; attempt < 5 && !reported; ++attempt) {
+  for (int attempt = 0; attempt < 8 && !reported; ++attempt) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, oldBytes.data(), Size), static_cast<ssize_t>(Size));
     std::atomic<bool> loaded = false;
     const std::uint64_t start = *BytesReadSoFar();
     std::thread other([&] {
-      while (!loaded && *BytesReadSoFar() < start + Size / 4)
+      while (!loaded && *BytesReadSoFar() < start + Size / 8)
         std::this_thread::yield();
       if (!loaded) {
         EXPECT_EQ(::pwrite(fd, "bbbbbbbb", 8, 0), 8);
