@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/conversion_run.h"
+#include "engine/error_text.h"
 #include "engine/parse_table.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
@@ -129,11 +129,8 @@ class TConversionRun {
       if (options_.printReport) messages.Print(steps.parsed.report);
       if (outcome == TRunOutcome::NoData) return ExitSomeNoData;
       return WriteOutputs(input, steps.parsed, messages);
-    } catch (const std::bad_alloc&) {
-      messages.Print(NotEnoughMemoryText);
-      return ExitFailure;
-    } catch (const std::exception& error) {
-      messages.Print(error.what());
+    } catch (...) {
+      messages.Print(ErrorTextOf(std::current_exception()));
       return ExitFailure;
     }
   }
@@ -198,8 +195,9 @@ class TConversionRun {
                 const std::function<void(const TReplaceCheck&)>& save) {
     try {
       save([&](const TFileIdentity& identity) { RefuseToReplaceOwnFiles(path, identity); });
-    } catch (const TFileError& error) {
-      messages.Print(error.what());
+    } catch (const TFileError&) {
+      // This output is lost; the others are still tried.
+      messages.Print(ErrorTextOf(std::current_exception()));
       return ExitFailure;
     }
     if (std::optional<TFileKey> key = KeyOf(path)) written_.emplace(std::move(*key), path);
@@ -247,19 +245,13 @@ int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TC
   int status = ExitAllData;
   try {
     if (options.outputDir) MakeFolders(*options.outputDir);
-  } catch (const TFileError& error) {
-    // Once for the call: no INPUT could be written.
-    err << error.what() << '\n';
-    err.flush();
-    return ExitFailure;
-  }
-  try {
     TConversionRun run(options, regional, codePage, out, err);
     for (const std::string& input : options.inputs)
       status = std::max(status, run.Convert(input));
-  } catch (const std::bad_alloc&) {
-    // Only before the first INPUT: each INPUT's own run reports its failures itself.
-    err << NotEnoughMemoryText << '\n';
+  } catch (...) {
+    // Only before the first INPUT (a missing output folder that cannot be made, memory): once
+    // for the call. Each INPUT's own run reports its failures itself.
+    err << ErrorTextOf(std::current_exception()) << '\n';
     status = ExitFailure;
   }
   err.flush();

@@ -1,10 +1,11 @@
 #include "engine/conversion_run.h"
 
 #include <exception>
-#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "engine/error_text.h"
 
 namespace trevalo {
 
@@ -32,10 +33,8 @@ TRunOutcome RunFileConversion(const TLinesLoader& load, TClassSelection classes,
     const TWorking working(steps);
     try {
       lines = load();
-    } catch (const std::bad_alloc&) {
-      openError = NotEnoughMemoryText;
-    } catch (const std::exception& error) {
-      openError = error.what();
+    } catch (...) {
+      openError = ErrorTextOf(std::current_exception());
     }
   }
   if (openError) {

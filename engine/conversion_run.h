@@ -33,8 +33,7 @@ class TConversionSteps {
   // throw. Does nothing unless overridden.
   virtual void Working(bool working) { static_cast<void>(working); }
 
-  // The reading failed; `message` is OpenFailedMessage of the error's text (of
-  // NotEnoughMemoryText for std::bad_alloc).
+  // The reading failed; `message` is OpenFailedMessage of the error's text (ErrorTextOf).
   virtual void OpenFailed(const std::string& message) = 0;
 
   // The reading succeeded; the parse follows. The steps may keep the lines: the run's own hold
@@ -56,9 +55,9 @@ class TConversionSteps {
 };
 
 // Runs `load`, then ParseTable over its lines with `classes` and `regional`, reporting each step
-// to `steps` and returning the outcome. Only a std::exception that leaves `load` is caught (it
-// becomes OpenFailed); an error of the parse or of a step goes on to the caller. The loaded lines
-// are released before this returns, on every path, unless `steps` keeps them.
+// to `steps` and returning the outcome. Every error that leaves `load`, whatever its kind, is
+// caught (it becomes OpenFailed); an error of the parse or of a step goes on to the caller. The
+// loaded lines are released before this returns, on every path, unless `steps` keeps them.
 TRunOutcome RunFileConversion(const TLinesLoader& load, TClassSelection classes,
                               TRegionalSettings regional, TConversionSteps& steps);
 

@@ -8,9 +8,6 @@
 
 namespace trevalo {
 
-// The reason given when memory runs out, in reading as in converting.
-inline constexpr std::string_view NotEnoughMemoryText = "Not enough memory";
-
 enum class TRunOutcome { OpenFailed, NoData, Data };
 
 // NoData when the TXT list holds at most one line (no count line or the count line "0"), Data

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/run_outcome.h"
 #include "platform/file_identity.h"
 
 namespace trevalo {

@@ -1,16 +1,16 @@
 #include "platform/load_file.h"
 
-#include <new>
 #include <optional>
 #include <utility>
 
-#include "platform/file_error_text.h"
+#include "platform/file_errors.h"
 #include "platform/file_io.h"
 
 namespace trevalo {
 
 std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCodePage codePage) {
-  try {
+  // Decoding and splitting belong to the reading: they fail as the opening of the file does.
+  return AsOpenFailure(path, [&]() -> std::unique_ptr<const TLoadedLines> {
     TFileBytes bytes = ReadWholeFile(path);
     const std::optional<std::string_view> text = TextWithoutDecoding(bytes.view(), codePage);
     if (text) {
@@ -21,11 +21,7 @@ std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCode
     std::string decoded = AnsiToUtf8(bytes.view(), codePage);
     bytes = TFileBytes();
     return std::make_unique<const TLoadedLines>(std::move(decoded));
-  } catch (const std::bad_alloc&) {
-    // Decoding and splitting belong to the reading: a file too big for memory is reported as
-    // one that could not be opened, never as a crash.
-    throw TFileError(OpenFileErrorText(path, NotEnoughMemoryText));
-  }
+  });
 }
 
 }  // namespace trevalo

@@ -2,27 +2,21 @@
 #pragma once
 
 #include <exception>
-#include <new>
-#include <string>
 
-#include "engine/run_outcome.h"
+#include "engine/error_text.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo {
 
-// Runs `handler`. An exception that leaves it is shown with its own text in a modal error box
-// (running out of memory as NotEnoughMemoryText); then the call returns normally, with the
-// window in whatever state the handler had reached.
+// Runs `handler`. An exception that leaves it is shown in a modal error box with the text
+// ErrorTextOf gives it; then the call returns normally, with the window in whatever state the
+// handler had reached.
 template <typename Handler>
 void RunGuarded(TDialogs& dialogs, Handler&& handler) {
   try {
     handler();
-  } catch (const std::bad_alloc&) {
-    dialogs.ShowError(std::string(NotEnoughMemoryText));
-  } catch (const std::exception& error) {
-    dialogs.ShowError(error.what());
   } catch (...) {
-    dialogs.ShowError("Unknown error");
+    dialogs.ShowError(ErrorTextOf(std::current_exception()));
   }
 }
 

@@ -1,0 +1,22 @@
+#include "engine/error_text.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace trevalo {
+
+std::string ErrorTextOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return std::string(NotEnoughMemoryText);
+  } catch (const std::length_error&) {
+    return std::string(NotEnoughMemoryText);
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return std::string(UnknownErrorText);
+  }
+}
+
+}  // namespace trevalo

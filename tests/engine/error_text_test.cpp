@@ -1,0 +1,42 @@
+#include "engine/error_text.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace trevalo {
+namespace {
+
+std::string TextOfWhatLeaves(const std::function<void()>& failing) {
+  try {
+    failing();
+  } catch (...) {
+    return ErrorTextOf(std::current_exception());
+  }
+  return "nothing left";
+}
+
+TEST(ErrorTextTest, EachKindOfFailureHasOneText) {
+  const struct {
+    std::function<void()> failing;
+    const char* text;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "Not enough memory"},
+      // What a string or a list says when asked to grow past its limit is the library's, not
+      // ours: the user sees the same text as for any other lack of memory.
+      {[] { std::string().reserve(std::string().max_size() + 1); }, "Not enough memory"},
+      {[] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); }, "Not enough memory"},
+      {[] { throw std::runtime_error("Stream write error"); }, "Stream write error"},
+      {[] { throw 42; }, "Unknown error"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TextOfWhatLeaves(c.failing), c.text);
+}
+
+}  // namespace
+}  // namespace trevalo
