@@ -1,19 +1,17 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
-#include "platform/file_error_text.h"
-#include "platform/file_io.h"
+#include "platform/file_errors.h"
 #include "platform/make_folders.h"
+#include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/windows_path.h"
 
 namespace trevalo {
 
 namespace {
-
-bool IsSeparator(wchar_t c) {
-  return c == L'\\' || c == L'/';
-}
 
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -24,32 +22,33 @@ bool IsFolder(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The system's error, or 0, of making `folder` after the folders above it. A drive ("C:", "C:\")
-// and a share ("\\server\share") are folders or fail as such, so the walk up ends at them.
-DWORD MakeWithParents(std::wstring folder) {
-  while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != L':')
-    folder.pop_back();
-  if (folder.empty() || IsFolder(folder)) return 0;
-  // Only a missing folder above is made: under a file of that name the system's own refusal
-  // names the fault.
-  const std::size_t separator = folder.find_last_of(L"\\/");
-  if (separator != std::wstring::npos && separator > 0) {
-    const std::wstring parent = folder.substr(0, separator);
-    if (!Exists(parent)) {
-      if (const DWORD error = MakeWithParents(parent)) return error;
-    }
+// The system's error, or 0, of making the last of `folders` (from the top down, in extended-length
+// form, so that no limit of 260 characters applies) after the missing ones above it. Only those
+// below the deepest one that exists are made: under a file of that name the system's own refusal
+// names the fault.
+DWORD MakeWithParents(const std::vector<std::wstring>& folders) {
+  if (folders.empty() || IsFolder(folders.back())) return 0;
+  std::size_t first = folders.size() - 1;
+  while (first > 0 && !Exists(folders[first - 1]))
+    --first;
+  for (std::size_t i = first; i < folders.size(); ++i) {
+    if (CreateDirectoryW(folders[i].c_str(), nullptr)) continue;
+    // Made meanwhile by someone else: as good as made here.
+    const DWORD error = GetLastError();
+    if (!(error == ERROR_ALREADY_EXISTS && IsFolder(folders[i]))) return error;
   }
-  if (CreateDirectoryW(folder.c_str(), nullptr)) return 0;
-  // Made meanwhile by someone else: as good as made here.
-  const DWORD error = GetLastError();
-  return error == ERROR_ALREADY_EXISTS && IsFolder(folder) ? 0 : error;
+  return 0;
 }
 
 }  // namespace
 
 void MakeFolders(const std::string& path) {
-  if (const DWORD error = MakeWithParents(win::WideFromUtf8(path)))
-    throw TFileError(CreateFileErrorText(path, win::SystemErrorText(error)));
+  if (path.empty()) return;
+  std::vector<std::wstring> folders;
+  for (const std::string& folder : FoldersDownTo(win::Utf8FromWide(win::SystemPath(path))))
+    folders.push_back(win::WideFromUtf8(folder));
+  if (const DWORD error = MakeWithParents(folders))
+    throw CreateError(path, win::SystemErrorText(error));
 }
 
 }  // namespace trevalo

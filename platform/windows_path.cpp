@@ -33,6 +33,27 @@ std::string ExtendedLengthPath(std::string_view fullPath) {
   return std::string(fullPath);
 }
 
+std::vector<std::string> FoldersDownTo(std::string_view extendedPath) {
+  // Where the volume ends: "\\?\C:" or "\\?\UNC\server\share".
+  std::size_t volumeEnd = std::string_view::npos;
+  constexpr std::string_view Unc = "\\\\?\\UNC\\";
+  if (extendedPath.starts_with(Unc)) {
+    const std::size_t server = extendedPath.find('\\', Unc.size());
+    if (server != std::string_view::npos) volumeEnd = extendedPath.find('\\', server + 1);
+  } else if (extendedPath.starts_with("\\\\?\\") && extendedPath.size() >= 6 &&
+             extendedPath[5] == ':') {
+    volumeEnd = 6;
+  }
+  if (volumeEnd == std::string_view::npos) return {std::string(extendedPath)};
+  std::vector<std::string> folders;
+  for (std::size_t nameEnd = volumeEnd; nameEnd < extendedPath.size();) {
+    const std::size_t nameStart = nameEnd + 1;
+    nameEnd = std::min(extendedPath.find('\\', nameStart), extendedPath.size());
+    if (nameEnd > nameStart) folders.emplace_back(extendedPath.substr(0, nameEnd));
+  }
+  return folders;
+}
+
 bool IsReservedDeviceName(std::string_view path) {
   // The last piece after a slash, less a drive ("C:aux.txt"), up to an extension or a stream.
   std::string_view name = path.substr(path.find_last_of("\\/") + 1);

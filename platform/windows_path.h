@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trevalo {
 
@@ -14,6 +15,13 @@ namespace trevalo {
 // A path already in that form ("\\?\"), a device path ("\\.\") and any other text (a relative
 // path) are returned unchanged.
 std::string ExtendedLengthPath(std::string_view fullPath);
+
+// The folders from the top of the path's volume down to the path itself, each in the path's own
+// extended-length form, for making them one by one: "\\?\C:\a\b" gives "\\?\C:\a" and
+// "\\?\C:\a\b"; the volume ("\\?\C:\", "\\?\UNC\server\share") is none of them. Empty
+// names (doubled or trailing backslashes) are skipped. A path in no extended-length form is
+// given back alone.
+std::vector<std::string> FoldersDownTo(std::string_view extendedPath);
 
 // True when the path's file name is one Windows keeps for a device: CON, PRN, AUX, NUL,
 // COM1-COM9, LPT1-LPT9 (and COM or LPT with ¹, ² or ³), in any letter case, alone or followed

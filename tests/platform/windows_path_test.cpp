@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace trevalo {
 namespace {
@@ -26,6 +27,29 @@ TEST(WindowsPathTest, ExtendedLengthFormOfFullPaths) {
     EXPECT_EQ(ExtendedLengthPath(full), extended) << full;
   const std::string deep = "C:\\" + std::string(300, 'a') + "\\b.txt";
   EXPECT_EQ(ExtendedLengthPath(deep), "\\\\?\\" + deep);
+}
+
+TEST(WindowsPathTest, FoldersDownToAPathKeepTheExtendedForm) {
+  using TFolders = std::vector<std::string>;
+  const struct {
+    std::string path;
+    TFolders folders;
+  } cases[] = {
+      {"\\\\?\\C:\\Съёмка\\итог", {"\\\\?\\C:\\Съёмка", "\\\\?\\C:\\Съёмка\\итог"}},
+      {"\\\\?\\C:\\a\\\\b\\", {"\\\\?\\C:\\a", "\\\\?\\C:\\a\\\\b"}},
+      {"\\\\?\\C:\\", {}},
+      {"\\\\?\\UNC\\server\\share\\a\\b",
+       {"\\\\?\\UNC\\server\\share\\a", "\\\\?\\UNC\\server\\share\\a\\b"}},
+      {"\\\\?\\UNC\\server\\share", {"\\\\?\\UNC\\server\\share"}},
+      {"relative\\a", {"relative\\a"}},  // left to the system as it is
+  };
+  for (const auto& [path, folders] : cases)
+    EXPECT_EQ(FoldersDownTo(path), folders) << path;
+  // Beyond 260 characters every folder is still in extended form.
+  const std::string name(100, 'a');
+  const TFolders deep = FoldersDownTo("\\\\?\\C:\\" + name + "\\" + name + "\\" + name);
+  ASSERT_EQ(deep.size(), 3u);
+  EXPECT_EQ(deep[2], "\\\\?\\C:\\" + name + "\\" + name + "\\" + name);
 }
 
 TEST(WindowsPathTest, DeviceNamesWithAnyExtensionInAnyFolder) {
