@@ -1,5 +1,5 @@
 // What the main window's workflow needs of a screen: the window's parts as the workflow sees
-// them. The Qt window (ui/Unit1) and the Win32 window (ui/win32) implement it; tests record it.
+// them. The Qt view (ui/qt/Unit1) and the Win32 view (ui/win32) implement it; tests record it.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>
@@ -633,5 +631,3 @@ TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsAclAndExtendedAttributes) {
 
 }  // namespace
 }  // namespace trevalo
-
-#endif

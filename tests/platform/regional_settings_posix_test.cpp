@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include <locale.h>
 
 #include <gtest/gtest.h>
@@ -80,5 +78,3 @@ TEST_F(RegionalSettingsTest, NumericVariableWinsOverLangAndNoBreakSpaceBecomesSp
 
 }  // namespace
 }  // namespace trevalo
-
-#endif

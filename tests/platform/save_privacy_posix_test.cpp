@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -117,5 +115,3 @@ TEST(WriteWholeFilePosixTest, PrivateFileIsNeverReadableByOthersDuringItsSave) {
 
 }  // namespace
 }  // namespace trevalo
-
-#endif

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "platform/system_error_text_posix.h"
 
 #include <locale.h>
@@ -83,5 +81,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace trevalo
-
-#endif

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "ui/qt/qt_text.h"
+#include "ui/qt/status_label.h"
+
+namespace trevalo {
+namespace {
+
+const std::string LongPath = "/home/геодезист/" + std::string(150, 'd') + "/Съёмка/survey.idx";
+
+struct ElisionCase {
+  std::string text;
+  std::string head;  // the shown text begins with it
+  std::string tail;  // and ends with it
+};
+
+class StatusLabelTest : public testing::TestWithParam<ElisionCase> {
+ protected:
+  StatusLabelTest() {
+    label.resize(500, 22);
+    label.show();
+  }
+  std::string Shown() const { return ToUtf8(label.ShownText()); }
+  int ShownWidth() const { return label.fontMetrics().horizontalAdvance(label.ShownText()); }
+  // The tooltip the label offers when the mouse rests on it.
+  QString ToolTip() {
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&label, &event);
+    return label.toolTip();
+  }
+
+  TStatusLabel label;
+};
+
+TEST_P(StatusLabelTest, LongPathLosesItsMiddleOnScreenOnly) {
+  const ElisionCase& c = GetParam();
+  label.setText(ToQString(c.text));
+  EXPECT_EQ(ToUtf8(label.text()), c.text);
+  EXPECT_TRUE(Shown().starts_with(c.head)) << Shown();
+  EXPECT_TRUE(Shown().ends_with(c.tail)) << Shown();
+  EXPECT_NE(Shown().find("…"), std::string::npos) << Shown();
+  EXPECT_LE(ShownWidth(), label.contentsRect().width());
+  EXPECT_EQ(ToUtf8(ToolTip()), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StatusLabelTest,
+    testing::Values(ElisionCase{"Файл: " + LongPath + "   (подготовлено строк данных: 10000)",
+                                "Файл: /home/", "survey.idx   (подготовлено строк данных: 10000)"},
+                    ElisionCase{"Файл: " + LongPath + "   (данных нет)", "Файл: /home/",
+                                "survey.idx   (данных нет)"},
+                    // A folder named like the note: the note is the last one.
+                    ElisionCase{"Файл: /x   (y)/" + LongPath + "   (данных нет)", "Файл: /x",
+                                "survey.idx   (данных нет)"}));
+
+TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
+  for (const char* text : {"  Файл не выбран", "Файл: /a/survey.idx   (данных нет)"}) {
+    label.setText(QString::fromUtf8(text));
+    EXPECT_EQ(label.ShownText(), label.text());
+    EXPECT_TRUE(ToolTip().isEmpty());
+  }
+}
+
+TEST_F(StatusLabelTest, PathTooLongForAnyRoomKeepsTheNote) {
+  label.resize(330, 22);
+  const std::string text = "Файл: " + LongPath + "   (подготовлено строк данных: 10000)";
+  label.setText(ToQString(text));
+  EXPECT_TRUE(Shown().ends_with("   (подготовлено строк данных: 10000)")) << Shown();
+  EXPECT_TRUE(Shown().starts_with("Файл: ")) << Shown();
+  EXPECT_EQ(ToUtf8(label.text()), text);
+}
+
+}  // namespace
+}  // namespace trevalo
