@@ -95,6 +95,10 @@ TForm1::TForm1(TDialogs& dialogs, TFormView& view) : FDialogs(dialogs), FView(vi
   FRegional = ReadUserRegionalSettings();
 }
 
+TForm1::~TForm1() {
+  FView.Unbind();
+}
+
 void TForm1::btnOpenClick() {
   RunGuarded(FDialogs, [this] {
     if (!ConfirmClassChosen()) return;

@@ -21,6 +21,8 @@ class TForm1 {
   // handlers are bound (view.Bind), the regional number settings are read. `dialogs` and `view`
   // must outlive the form.
   TForm1(TDialogs& dialogs, TFormView& view);
+  // Unbinds the view, which lives on.
+  ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 

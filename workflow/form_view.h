@@ -1,5 +1,14 @@
 // What the main window's workflow needs of a screen: the window's parts as the workflow sees
 // them. The Qt view (ui/qt/Unit1) and the Win32 view (ui/win32) implement it; tests record it.
+//
+// The designed names, which the code keeps:
+//   Form1 (TForm1)          the main window; its state and handlers are the workflow's
+//   Label1                  the status line at the top: "no file", or the path and the count
+//   Memo1                   the file view: the loaded file's lines, read-only
+//   Panel1                  the button panel at the bottom
+//   btnOpen ... btnAbout    its buttons; chkExportMEAS, chkExportFIX its two class check boxes
+//   ResultForm, ResultMemo  the preview: the window that shows the prepared TXT list, and its
+//                           text; the code calls it the preview everywhere else
 #pragma once
 
 #include <memory>
@@ -25,7 +34,12 @@ class TFormView {
   // Connects the view's events to the form: each button's click to its handler, a dropped file
   // to TForm1::OpenFile, the system's announcement of changed regional settings to
   // TForm1::RegionalSettingsChanged. Called once, by the form's constructor.
+  //
+  // Lifetime: the view is made first and outlives the form (the form holds a reference to it).
+  // The form's destructor calls Unbind, after which the view's events reach no form: the
+  // windows may still get messages while they are torn down after the form.
   virtual void Bind(TForm1& form) = 0;
+  virtual void Unbind() = 0;
 
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetLabelText(const std::string& text) = 0;

@@ -47,6 +47,7 @@ class TRecordingView final : public TFormView {
     boundForm = &form;
     ++bindCalls;
   }
+  void Unbind() override { boundForm = nullptr; }
   void SetTitle(const std::string& text) override { title = text; }
   void SetLabelText(const std::string& text) override { labelText = text; }
   void SetEnabled(TFormButton button, bool enabled) override {

@@ -27,6 +27,16 @@ TEST_F(WorkflowWindowTest, StartsWithTheVersionInTheTitleAndTheViewBound) {
   EXPECT_TRUE(form.CsvLines().empty());
 }
 
+TEST(WorkflowLifetimeTest, TheFormsEndUnbindsTheViewThatOutlivesIt) {
+  TScriptedDialogs dialogs;
+  TRecordingView view;
+  {
+    TForm1 form(dialogs, view);
+    ASSERT_EQ(view.boundForm, &form);
+  }
+  EXPECT_EQ(view.boundForm, nullptr);
+}
+
 TEST_F(WorkflowWindowTest, OpenDialogStartsWithDesignFilterAndNoFolder) {
   dialogs.openAnswers.push_back(std::nullopt);
   form.btnOpenClick();

@@ -9,9 +9,9 @@
 
 #include "ui/qt/button_keys.h"
 #include "ui/qt/fixed_font.h"
+#include "ui/qt/preview.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/preview.h"
 #include "ui/qt/wait_cursor.h"
 #include "ui/qt/window_placement.h"
 #include "ui_Unit1.h"
@@ -72,11 +72,21 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::Bind(TForm1& form) {
   FForm = &form;
-  connect(ui->btnOpen, &QAbstractButton::clicked, this, [&form] { form.btnOpenClick(); });
-  connect(ui->btnSaveTxt, &QAbstractButton::clicked, this, [&form] { form.btnSaveTxtClick(); });
-  connect(ui->btnSaveCsv, &QAbstractButton::clicked, this, [&form] { form.btnSaveCsvClick(); });
-  connect(ui->btnNext, &QAbstractButton::clicked, this, [&form] { form.btnNextClick(); });
-  connect(ui->btnAbout, &QAbstractButton::clicked, this, [&form] { form.btnAboutClick(); });
+  // Through FForm, so that a click after Unbind reaches no form.
+  const auto clickCalls = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+      if (FForm) (FForm->*handler)();
+    });
+  };
+  clickCalls(ui->btnOpen, &TForm1::btnOpenClick);
+  clickCalls(ui->btnSaveTxt, &TForm1::btnSaveTxtClick);
+  clickCalls(ui->btnSaveCsv, &TForm1::btnSaveCsvClick);
+  clickCalls(ui->btnNext, &TForm1::btnNextClick);
+  clickCalls(ui->btnAbout, &TForm1::btnAboutClick);
+}
+
+void TMainWindow::Unbind() {
+  FForm = nullptr;
 }
 
 void TMainWindow::SetTitle(const std::string& title) {
@@ -113,7 +123,7 @@ void TMainWindow::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
 
 void TMainWindow::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
   if (!FResultForm) {
-    const TResultWindowParts parts = MakeResultWindow(this);
+    const TPreviewParts parts = MakePreview(this);
     FResultForm = parts.form;
     FResultMemo = parts.memo;
   }

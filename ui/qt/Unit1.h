@@ -29,6 +29,7 @@ class TMainWindow final : public QWidget, public TFormView {
   ~TMainWindow() override;
 
   void Bind(TForm1& form) override;
+  void Unbind() override;
   void SetTitle(const std::string& title) override;
   void SetLabelText(const std::string& text) override;
   void SetEnabled(TFormButton button, bool enabled) override;

@@ -42,7 +42,7 @@ class TDragsToOwner final : public QObject {
 
 }  // namespace
 
-TResultWindowParts MakeResultWindow(QWidget* owner) {
+TPreviewParts MakePreview(QWidget* owner) {
   // A tool window of its owner: the window manager keeps it above the main window and gives it
   // no task-bar entry of its own (on X11 a transient utility window, on Windows an owned one).
   auto* form = new QWidget(owner, Qt::Tool);

@@ -1,4 +1,5 @@
-// The preview window: the prepared TXT list in its own non-modal window.
+// The preview (ResultForm with ResultMemo in the design): the prepared TXT list in its own
+// non-modal window.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -6,7 +7,7 @@
 
 namespace trevalo {
 
-struct TResultWindowParts {
+struct TPreviewParts {
   QWidget* form;
   QPlainTextEdit* memo;
 };
@@ -16,6 +17,6 @@ struct TResultWindowParts {
 // centred on the owner's screen; closing hides it. Its text view
 // fills it: read-only, no wrap, both scroll bars as needed, the fixed-pitch file font. A drag of
 // files over it is the owner's to take or refuse, as a drag over the owner itself is.
-TResultWindowParts MakeResultWindow(QWidget* owner);
+TPreviewParts MakePreview(QWidget* owner);
 
 }  // namespace trevalo

@@ -101,7 +101,6 @@ TWin32FormView::TWin32FormView(TDialogs& errors, bool endsProgram)
 }
 
 TWin32FormView::~TWin32FormView() {
-  form_ = nullptr;
   if (window_) DestroyWindow(window_);
   for (HFONT font : {uiFont_, labelFont_, fixedFont_}) {
     if (font) DeleteObject(font);
@@ -446,6 +445,10 @@ bool TWin32FormView::OnSetCursor() {
 
 void TWin32FormView::Bind(TForm1& form) {
   form_ = &form;
+}
+
+void TWin32FormView::Unbind() {
+  form_ = nullptr;
 }
 
 void TWin32FormView::SetTitle(const std::string& title) {

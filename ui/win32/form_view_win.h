@@ -49,6 +49,7 @@ class TWin32FormView final : public TFormView {
 
   // TFormView
   void Bind(TForm1& form) override;
+  void Unbind() override;
   void SetTitle(const std::string& title) override;
   void SetLabelText(const std::string& text) override;
   void SetEnabled(TFormButton button, bool enabled) override;
