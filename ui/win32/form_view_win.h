@@ -1,6 +1,6 @@
-// The Win32 window: the main window of the design and the preview window, made with the Windows
-// API only, as the view of the toolkit-free workflow TForm1. Texts cross between UTF-8 and UTF-16
-// here and in TWin32Dialogs, nowhere else.
+// The Win32 view: the main window of the design, with the preview it owns (preview_win.h), made
+// with the Windows API only, as the view of the toolkit-free workflow TForm1. Texts cross between
+// UTF-8 and UTF-16 in the view's windows and in TWin32Dialogs, nowhere else.
 #pragma once
 
 #include <windows.h>
@@ -11,14 +11,17 @@
 #include <memory>
 #include <string>
 
+#include "ui/win32/base_window.h"
 #include "ui/win32/design_win.h"
 #include "ui/win32/file_view_win.h"
+#include "ui/win32/preview_win.h"
+#include "ui/win32/view_fonts_win.h"
 #include "workflow/dialogs.h"
 #include "workflow/form_view.h"
 
 namespace trevalo::win {
 
-class TWin32FormView final : public TFormView {
+class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView> {
  public:
   // Makes the main window from its design, hidden, in the state "no file", at its designed
   // place scaled to its monitor's DPI and pulled inside the work area. Errors of the view's own
@@ -27,16 +30,13 @@ class TWin32FormView final : public TFormView {
   TWin32FormView(TDialogs& errors, bool endsProgram);
   // Destroys the main window and, with it, the preview window it owns.
   ~TWin32FormView() override;
-  TWin32FormView(const TWin32FormView&) = delete;
-  TWin32FormView& operator=(const TWin32FormView&) = delete;
 
-  HWND Window() const { return window_; }
   HWND Control(TControlId id) const;
-  // The preview window and its text; none until the first ShowPreview.
   // The status line's tooltip, which holds its whole text while it is shown shortened.
   HWND StatusTip() const { return statusTip_; }
-  HWND Preview() const { return preview_; }
-  HWND PreviewText() const { return previewText_; }
+  // The preview window and its text; none until the first ShowPreview.
+  HWND Preview() const { return preview_ ? preview_->Window() : nullptr; }
+  HWND PreviewText() const { return preview_ ? preview_->Text() : nullptr; }
 
   // Shows the main window (ShowWindow's command) with the focus in the file view.
   void Show(int showCommand);
@@ -60,14 +60,14 @@ class TWin32FormView final : public TFormView {
   void SetBusy(bool busy) override;
 
  private:
-  static LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend class TBaseWindow<TWin32FormView>;
+  // Panel1 passes its buttons' notifications on to the main window; it has no object.
   static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMain(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandlePreview(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateControls();
-  void MakeFonts();
+  // Gives the controls, the file view and the preview these fonts, then frees the old ones.
+  void UseFonts(TViewFonts fonts);
   void Layout();
   // Where a part of the design goes in a client area of this size, in its parent.
   RECT PlaceOf(const TControlDesign& part, const RECT& client) const;
@@ -79,27 +79,19 @@ class TWin32FormView final : public TFormView {
   void OnDropFiles(HDROP drop);
   void OnSettingChange(const wchar_t* area);
   bool OnSetCursor();
-  void MakePreview();
-  void LayoutPreview();
-  void FitPreviewScrollBars();
+  void OnNcDestroy();
 
-  TDialogs& errors_;
+  // First of the members, so that it goes last: the controls borrow its fonts.
+  TViewFonts fonts_;
   bool endsProgram_;
   TForm1* form_ = nullptr;
-  HWND window_ = nullptr;
   std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
   HWND statusTip_ = nullptr;
-  HWND preview_ = nullptr;
-  HWND previewText_ = nullptr;
-  std::size_t previewLines_ = 0;   // of the preview's text
-  std::size_t previewWidest_ = 0;  // characters in its longest line
   HWND lastFocus_ = nullptr;
   UINT dpi_ = DesignDpi;
-  HFONT uiFont_ = nullptr;
-  HFONT labelFont_ = nullptr;
-  HFONT fixedFont_ = nullptr;
   bool busy_ = false;
   std::unique_ptr<TWin32FileView> fileView_;
+  std::unique_ptr<TWin32Preview> preview_;
 };
 
 }  // namespace trevalo::win

@@ -2,6 +2,7 @@
 // with scripted dialogs: its design, focus order, file view, preview window and clipboard.
 #include <shlobj.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -125,6 +126,43 @@ TEST_F(WindowWinTest, ClosingThePreviewHidesItUntilTheNextList) {
   EXPECT_EQ(view.Preview(), preview);
   EXPECT_TRUE(IsWindowVisible(preview));
   EXPECT_EQ(Text(preview), "Выходной файл — второй.idx");
+}
+
+// A move to a monitor of another DPI: every part and the preview get fonts for it, and the fonts
+// they had are freed, not leaked.
+TEST_F(WindowWinTest, NewDpiGivesEveryPartNewFontsAndFreesTheOld) {
+  OpenSurvey();
+  const auto fontOf = [](HWND window) {
+    return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+  };
+  const auto heightOf = [](HFONT font) {
+    LOGFONTW description{};
+    return GetObjectW(font, sizeof description, &description) ? description.lfHeight : 0;
+  };
+  const HWND parts[] = {Part(idLabel1), Part(idMemo1), Part(idBtnOpen), view.PreviewText()};
+  std::vector<HFONT> before;
+  for (HWND part : parts)
+    before.push_back(fontOf(part));
+
+  RECT frame;
+  GetWindowRect(view.Window(), &frame);
+  SendMessageW(view.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&frame));
+
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    SCOPED_TRACE(i);
+    const HFONT after = fontOf(parts[i]);
+    EXPECT_NE(after, before[i]);
+    EXPECT_EQ(GetObjectType(before[i]), 0u) << "the old font is still there";
+    const int height = std::abs(heightOf(after));
+    EXPECT_GT(height, 0);
+    if (parts[i] == Part(idLabel1)) {
+      EXPECT_EQ(height, 20) << "13 pixels at 96 DPI, scaled";
+    } else if (parts[i] == Part(idMemo1)) {
+      EXPECT_EQ(height, 20) << "10 points at 144 DPI";
+    }
+  }
+  EXPECT_EQ(fontOf(view.PreviewText()), fontOf(Part(idMemo1)));
 }
 
 TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
