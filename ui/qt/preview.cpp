@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/preview_design.h"
 #include "ui/qt/fixed_font.h"
 
 namespace trevalo {
@@ -49,7 +50,8 @@ TPreviewParts MakePreview(QWidget* owner) {
   // Only the main window's closing ends the program.
   form->setAttribute(Qt::WA_QuitOnClose, false);
   // The client area is centred: the frame is not known before the window is first shown.
-  form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(720, 480),
+  form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                        QSize(PreviewClientWidth, PreviewClientHeight),
                                         owner->screen()->availableGeometry()));
 
   auto* memo = new QPlainTextEdit(form);

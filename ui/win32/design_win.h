@@ -1,10 +1,13 @@
 // The main window's design for the Win32 window: one table of its parts with their control ids,
-// window classes, captions, places at 96 DPI and states at start, and the scaling to a DPI.
+// window classes, captions, places at 96 DPI and states at start, and the scaling to a DPI. It
+// is the Qt view's Designer form (ui/qt/Unit1.ui) written for Win32; a test holds the two equal.
 #pragma once
 
 #include <windows.h>
 
 #include <span>
+
+#include "ui/preview_design.h"
 
 namespace trevalo::win {
 
@@ -53,8 +56,6 @@ inline constexpr int DesignLeft = 444;  // the frame's place on the screen
 inline constexpr int DesignTop = 182;
 inline constexpr int DesignClientWidth = 967;
 inline constexpr int DesignClientHeight = 628;
-inline constexpr int PreviewClientWidth = 720;
-inline constexpr int PreviewClientHeight = 480;
 // The file view's room left of column 0, in pixels at 96 DPI.
 inline constexpr int FileViewMargin = 3;
 inline constexpr char DesignTitle[] = "Trevalo";
