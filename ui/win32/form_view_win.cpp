@@ -17,6 +17,13 @@ namespace {
 
 constexpr DWORD MainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+// The font a part of the design shows its text in.
+HFONT FontOf(const TViewFonts& fonts, TControlId id) {
+  if (id == idLabel1) return fonts.label.get();
+  if (id == idMemo1) return fonts.fixed.get();
+  return fonts.ui.get();
+}
+
 }  // namespace
 
 TWin32FormView::TWin32FormView(TDialogs& errors, bool endsProgram)
@@ -60,9 +67,7 @@ void TWin32FormView::CreateControls() {
         CreateOrThrow(exStyle, part.windowClass, WideFromUtf8(part.caption), style, {}, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), nullptr);
     controls_[part.id - idLabel1] = control;
-    SetFont(control, part.id == idLabel1  ? fonts_.label.get()
-                     : part.id == idMemo1 ? fonts_.fixed.get()
-                                          : fonts_.ui.get());
+    SetFont(control, FontOf(fonts_, part.id));
     if (part.checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
   }
   const HWND memo = Control(idMemo1);
@@ -77,9 +82,7 @@ void TWin32FormView::CreateControls() {
 
 void TWin32FormView::UseFonts(TViewFonts fonts) {
   for (const TControlDesign& part : MainWindowDesign()) {
-    SetFont(Control(part.id), part.id == idLabel1  ? fonts.label.get()
-                              : part.id == idMemo1 ? fonts.fixed.get()
-                                                   : fonts.ui.get());
+    SetFont(Control(part.id), FontOf(fonts, part.id));
   }
   if (preview_) preview_->SetFont(fonts.fixed.get(), dpi_);
   if (fileView_) fileView_->SetFont(fonts.fixed.get(), Scale(FileViewMargin, dpi_));
