@@ -73,16 +73,21 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Bind(TForm1& form) {
   FForm = &form;
   // Through FForm, so that a click after Unbind reaches no form.
-  const auto clickCalls = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] {
-      if (FForm) (FForm->*handler)();
-    });
-  };
-  clickCalls(ui->btnOpen, &TForm1::btnOpenClick);
-  clickCalls(ui->btnSaveTxt, &TForm1::btnSaveTxtClick);
-  clickCalls(ui->btnSaveCsv, &TForm1::btnSaveCsvClick);
-  clickCalls(ui->btnNext, &TForm1::btnNextClick);
-  clickCalls(ui->btnAbout, &TForm1::btnAboutClick);
+  connect(ui->btnOpen, &QAbstractButton::clicked, this, [this] {
+    if (FForm) FForm->btnOpenClick();
+  });
+  connect(ui->btnSaveTxt, &QAbstractButton::clicked, this, [this] {
+    if (FForm) FForm->btnSaveTxtClick();
+  });
+  connect(ui->btnSaveCsv, &QAbstractButton::clicked, this, [this] {
+    if (FForm) FForm->btnSaveCsvClick();
+  });
+  connect(ui->btnNext, &QAbstractButton::clicked, this, [this] {
+    if (FForm) FForm->btnNextClick();
+  });
+  connect(ui->btnAbout, &QAbstractButton::clicked, this, [this] {
+    if (FForm) FForm->btnAboutClick();
+  });
 }
 
 void TMainWindow::Unbind() {
