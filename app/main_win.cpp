@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/running_mark_win.h"
+#include "engine/error_text.h"
 #include "platform/wide_text_win.h"
 #include "ui/win32/dialogs_win.h"
 #include "ui/win32/form_view_win.h"
@@ -55,10 +56,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
       form.OpenFile(trevalo::win::Utf8FromWide(*path));
     }
     return view.RunMessageLoop();
-  } catch (const std::exception& error) {
+  } catch (...) {
     // Only the making of the window can end here; handlers never let an error out.
-    MessageBoxW(nullptr, trevalo::win::WideFromUtf8(error.what()).c_str(),
-                trevalo::win::MessageTitle, MB_OK | MB_ICONERROR);
+    const std::string text = trevalo::ErrorTextOf(std::current_exception());
+    MessageBoxW(nullptr, trevalo::win::WideFromUtf8(text).c_str(), trevalo::win::MessageTitle,
+                MB_OK | MB_ICONERROR);
     return 1;
   }
 }
