@@ -33,8 +33,9 @@ std::string IdxWithRows(int rows) {
   return text;
 }
 
-// Starts trevalo-convert with `args` under strace, each fcntl call held 0.4 s (the converter
-// makes two between its open and its first read); standard error goes to `errPath`.
+// Starts trevalo-convert with `args` under strace, each fcntl call held 1 s (the converter
+// makes two between its open and its first read; a busy machine still writes within that gap);
+// standard error goes to `errPath`.
 pid_t StartSlowedConverter(const std::vector<std::string>& args, const std::string& errPath) {
   std::vector<std::string> command = {Strace,
                                       "-o",
@@ -42,7 +43,7 @@ pid_t StartSlowedConverter(const std::vector<std::string>& args, const std::stri
                                       "-e",
                                       "trace=fcntl",
                                       "-e",
-                                      "inject=fcntl:delay_exit=400000",
+                                      "inject=fcntl:delay_exit=1000000",
                                       TREVALO_CONVERT_PROGRAM};
   command.insert(command.end(), args.begin(), args.end());
   const pid_t child = ::fork();
