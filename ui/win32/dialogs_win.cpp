@@ -43,7 +43,8 @@ class TModalScope {
   std::vector<HWND> disabled_;
 };
 
-// The user's Documents folder; empty when the system has none.
+}  // namespace
+
 std::wstring DocumentsFolder() {
   PWSTR path = nullptr;
   std::wstring folder;
@@ -51,8 +52,6 @@ std::wstring DocumentsFolder() {
   CoTaskMemFree(path);
   return folder;
 }
-
-}  // namespace
 
 std::wstring DialogFilter(const std::string& filter) {
   std::wstring entries = WideFromUtf8(filter);

@@ -35,4 +35,7 @@ class TWin32Dialogs final : public TDialogs {
 // NUL at the end.
 std::wstring DialogFilter(const std::string& filter);
 
+// The user's Documents folder; empty when the system has none.
+std::wstring DocumentsFolder();
+
 }  // namespace trevalo::win

@@ -7,7 +7,6 @@
 #include <commdlg.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include <chrono>
 #include <functional>
@@ -141,14 +140,6 @@ std::wstring FolderShown(HWND dialog) {
   std::vector<wchar_t> folder(32768, L'\0');
   SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
   return folder.data();
-}
-
-std::wstring DocumentsFolder() {
-  PWSTR path = nullptr;
-  std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path))) folder = path;
-  CoTaskMemFree(path);
-  return folder;
 }
 
 TEST_F(DialogsWinTest, TheOpenDialogStartsInDocumentsOffersTheFiltersAndCancelChangesNothing) {
