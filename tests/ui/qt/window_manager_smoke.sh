@@ -39,8 +39,10 @@ poll() {
   done
   fail "$message"
 }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
+# shellcheck source=../../../scripts/lib/x11-windows.sh
+. "$(dirname "$0")/../../../scripts/lib/x11-windows.sh"
+window_named() { steady_window "$1"; }
+has_window() { has_steady_window "$1"; }
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
