@@ -1,5 +1,8 @@
 #include "engine/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace trevalo {
 
 namespace {
@@ -56,6 +59,45 @@ bool IsValidUtf8(std::string_view text) {
     pos += next.length;
   }
   return true;
+}
+
+TUtf8Shape Utf8ShapeOf(std::string_view text) {
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
+  bool high = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (pos + 8 <= text.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + pos, 8);
+      if ((word & HighBits) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
+    const TUtf8Char next = DecodeUtf8Char(text.substr(pos));
+    if (!next.valid) return TUtf8Shape::NotUtf8;
+    high = high || next.length > 1;
+    pos += next.length;
+  }
+  return high ? TUtf8Shape::Utf8 : TUtf8Shape::Ascii;
+}
+
+void AppendUtf8(std::string& text, char32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (code >> 18));
+    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 std::size_t Utf8CharacterCount(std::string_view text) {

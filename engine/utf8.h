@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace trevalo {
@@ -27,6 +28,16 @@ TUtf8Char DecodeUtf8Char(std::string_view text);
 
 // True when the whole text is valid UTF-8 in the sense of DecodeUtf8Char; the empty text is.
 bool IsValidUtf8(std::string_view text);
+
+// What a text is as UTF-8: Ascii when no byte is 0x80 or above (the empty text included);
+// Utf8 when it is valid UTF-8 (IsValidUtf8) and holds such a byte; NotUtf8 otherwise. Runs of
+// ASCII are passed eight bytes at a time, and the walk stops at the first invalid sequence.
+enum class TUtf8Shape { Ascii, Utf8, NotUtf8 };
+TUtf8Shape Utf8ShapeOf(std::string_view text);
+
+// Appends the UTF-8 form of `code`, which must be a Unicode scalar value (at most U+10FFFF, no
+// surrogate).
+void AppendUtf8(std::string& text, char32_t code);
 
 // The number of characters of `text`: a character is what DecodeUtf8Char covers, one valid
 // sequence or one byte that belongs to none.

@@ -1,22 +1,36 @@
-// Code page conversion of any bytes: Windows-1251 text round-trips through UTF-8 without loss,
-// encoding never lengthens a text, and under UTF-8 only a leading byte-order mark is dropped.
+// Code page conversion and the reading of input files, for any bytes: Windows-1251 text
+// round-trips through UTF-8 without loss, encoding never lengthens a text, a file that is not
+// recognisably Unicode is decoded byte for byte, and whatever the bytes, the text read is UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/utf8.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/codepage.h"
+#include "platform/input_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using trevalo::TInputEncoding;
   using trevalo::fuzz::Require;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   const std::string utf8 = trevalo::AnsiToUtf8(bytes, trevalo::CodePage1251);
   Require(trevalo::Utf8ToAnsi(utf8, trevalo::CodePage1251) == bytes,
           "1251 bytes round-trip through UTF-8");
-  Require(trevalo::DecodeFileText(std::string(bytes), trevalo::CodePage1251) == utf8,
-          "a 1251 file decodes every byte, a byte-order mark included");
+
+  const TInputEncoding encoding = trevalo::InputEncodingOf(bytes, trevalo::CodePage1251);
+  const std::string text = trevalo::DecodeFileText(std::string(bytes), trevalo::CodePage1251);
+  Require(trevalo::IsValidUtf8(text), "a file read under 1251 is valid UTF-8 text");
+  if (encoding == TInputEncoding::CodePage) {
+    Require(text == utf8, "a 1251 file that is not recognisably Unicode decodes every byte");
+  }
+  if (encoding == TInputEncoding::Utf8) {
+    Require(text == bytes, "a UTF-8 file without a mark is taken as it stands");
+    Require(trevalo::Utf8ShapeOf(bytes) == trevalo::TUtf8Shape::Utf8,
+            "only valid UTF-8 beyond ASCII is taken for UTF-8 without a mark");
+  }
 
   // The same bytes taken as UTF-8 text, valid or not.
   Require(trevalo::Utf8ToAnsi(bytes, trevalo::CodePage1251).size() <= bytes.size(),
@@ -24,8 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(trevalo::Utf8ToAnsi(bytes, trevalo::CodePageUtf8) == bytes,
           "encoding to UTF-8 leaves the bytes unchanged");
   const std::string_view bom = "\xEF\xBB\xBF";
-  const std::string_view body = bytes.starts_with(bom) ? bytes.substr(bom.size()) : bytes;
-  Require(trevalo::DecodeFileText(std::string(bytes), trevalo::CodePageUtf8) == body,
-          "a UTF-8 file loses only its leading byte-order mark");
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (!utf16) {
+    const std::string_view body = bytes.starts_with(bom) ? bytes.substr(bom.size()) : bytes;
+    Require(trevalo::DecodeFileText(std::string(bytes), trevalo::CodePageUtf8) == body,
+            "under 65001 a file that is not UTF-16 loses only its leading UTF-8 mark");
+  } else {
+    Require(trevalo::DecodeFileText(std::string(bytes), trevalo::CodePageUtf8) == text,
+            "a UTF-16 file reads the same under every code page");
+  }
   return 0;
 }

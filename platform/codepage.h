@@ -3,7 +3,6 @@
 // POSIX systems have no ANSI code page of their own: there it is 1251.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,16 +14,6 @@ inline constexpr TCodePage CodePageUtf8 = 65001;
 
 // GetACP() on Windows; 1251 elsewhere.
 TCodePage SystemAnsiCodePage();
-
-// The file's text when decoding leaves its bytes as they are, as a view into them: under 65001
-// the bytes after a leading EF BB BF; under 1251 all of them when every byte is ASCII. None
-// when the bytes must be decoded.
-std::optional<std::string_view> TextWithoutDecoding(std::string_view bytes, TCodePage codePage);
-
-// A file's bytes as UTF-8 text: under 65001 a leading EF BB BF is skipped and the rest taken
-// unchanged; under any other code page every byte is decoded (a BOM becomes ordinary text).
-// Takes the bytes by value so that the 65001 case reuses their buffer.
-std::string DecodeFileText(std::string bytes, TCodePage codePage);
 
 // Decodes code-page bytes to UTF-8. Under 1251 every byte maps to one character; the undefined
 // byte 0x98 becomes U+0098, so a text round-trips without loss.

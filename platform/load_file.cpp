@@ -1,10 +1,11 @@
 #include "platform/load_file.h"
 
-#include <optional>
 #include <utility>
+#include <variant>
 
 #include "platform/file_errors.h"
 #include "platform/file_io.h"
+#include "platform/input_text.h"
 
 namespace trevalo {
 
@@ -12,15 +13,14 @@ std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCode
   // Decoding and splitting belong to the reading: they fail as the opening of the file does.
   return AsOpenFailure(path, [&]() -> std::unique_ptr<const TLoadedLines> {
     TFileBytes bytes = ReadWholeFile(path);
-    const std::optional<std::string_view> text = TextWithoutDecoding(bytes.view(), codePage);
-    if (text) {
+    TInputText text = InputTextOf(bytes.view(), codePage);
+    if (const std::string_view* asRead = std::get_if<std::string_view>(&text)) {
       // The file's own bytes are the text: the lines keep them instead of a copy.
       return std::make_unique<const TLoadedLines>(
-          *text, std::make_shared<const TFileBytes>(std::move(bytes)));
+          *asRead, std::make_shared<const TFileBytes>(std::move(bytes)));
     }
-    std::string decoded = AnsiToUtf8(bytes.view(), codePage);
     bytes = TFileBytes();
-    return std::make_unique<const TLoadedLines>(std::move(decoded));
+    return std::make_unique<const TLoadedLines>(std::get<std::string>(std::move(text)));
   });
 }
 

@@ -9,7 +9,8 @@
 
 namespace trevalo {
 
-// Reads the whole file, decodes it from the code page and splits it into lines.
+// Reads the whole file, makes it UTF-8 text as InputTextOf does (platform/input_text.h: a
+// Unicode file is recognised, any other is decoded from the code page) and splits it into lines.
 // Throws TFileError (see ReadWholeFile) when the file cannot be opened or read.
 std::unique_ptr<const TLoadedLines> LoadFileLines(const std::string& path, TCodePage codePage);
 

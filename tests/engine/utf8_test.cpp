@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -70,6 +71,57 @@ TEST(Utf8DecodeTest, RefusesWhatIsNoCharacter) {
     const TUtf8Char decoded = DecodeUtf8Char(bad);
     EXPECT_FALSE(decoded.valid) << bad;
     EXPECT_EQ(decoded.length, 1u) << bad;
+  }
+}
+
+TEST(Utf8AppendTest, WritesTheShortestFormOfEveryCharacter) {
+  std::string text;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    text.clear();
+    AppendUtf8(text, c);
+    ASSERT_EQ(text, Encode(c)) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+TEST(Utf8ShapeTest, TellsAsciiValidUtf8AndTheRest) {
+  const std::string ascii64(64, 'a');
+  const struct {
+    std::string text;
+    TUtf8Shape shape;
+  } cases[] = {
+      {"", TUtf8Shape::Ascii},
+      {"DATABASE\r\n" + ascii64, TUtf8Shape::Ascii},
+      {ascii64 + "\xD0\xA0\xD0\xB5\xD0\xBF", TUtf8Shape::Utf8},  // Реп after 64 ASCII bytes
+      {"\xF0\x9F\x98\x80", TUtf8Shape::Utf8},
+      {ascii64 + "\xD0\xE5\xEF", TUtf8Shape::NotUtf8},  // Реп in Windows-1251
+      {"\xC0\xAF", TUtf8Shape::NotUtf8},                // overlong
+      {"\xED\xA0\x80", TUtf8Shape::NotUtf8},            // a surrogate
+      {"\xF4\x90\x80\x80", TUtf8Shape::NotUtf8},        // above U+10FFFF
+      {"ok\xD0", TUtf8Shape::NotUtf8},                  // cut off at the end
+      {"\xD0\xA0" + ascii64 + "\x80", TUtf8Shape::NotUtf8},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8ShapeOf(c.text), c.shape) << c.text;
+}
+
+// Against the plain definition, on random texts of mostly ASCII with a few high bytes, so that
+// the eight-byte steps meet high bytes at every position.
+TEST(Utf8ShapeTest, AgreesWithValidityAndTheHighBytes) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int run = 0; run < 100000; ++run) {
+    std::string text(static_cast<std::size_t>(length(random)), 'a');
+    for (char& c : text) {
+      if (random() % 8 == 0) c = static_cast<char>(byte(random));
+    }
+    const bool anyHigh = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const TUtf8Shape expected = !IsValidUtf8(text) ? TUtf8Shape::NotUtf8
+                                : anyHigh          ? TUtf8Shape::Utf8
+                                                   : TUtf8Shape::Ascii;
+    ASSERT_EQ(Utf8ShapeOf(text), expected) << text;
   }
 }
 

@@ -69,30 +69,6 @@ TEST(CodepageUtf8Test, BytesPassUnchangedBothWays) {
   EXPECT_EQ(Utf8ToAnsi(bytes, CodePageUtf8), bytes);
 }
 
-struct FileTextCase {
-  TCodePage codePage;
-  std::string bytes;
-  std::string text;
-};
-
-class DecodeFileTextTest : public testing::TestWithParam<FileTextCase> {};
-
-TEST_P(DecodeFileTextTest, SkipsOnlyTheUtf8CodePagesOwnLeadingMark) {
-  EXPECT_EQ(DecodeFileText(GetParam().bytes, GetParam().codePage), GetParam().text);
-}
-
-const std::string Bom = "\xEF\xBB\xBF";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeFileTextTest,
-    testing::Values(FileTextCase{CodePageUtf8, Bom + "DATABASE", "DATABASE"},
-                    FileTextCase{CodePageUtf8, Bom, ""},
-                    FileTextCase{CodePageUtf8, "\xEF\xBBx", "\xEF\xBBx"},
-                    FileTextCase{CodePageUtf8, "x" + Bom, "x" + Bom},
-                    FileTextCase{CodePage1251, Bom + "DATABASE", "п»їDATABASE"},
-                    FileTextCase{CodePage1251, "\xFF\xFE" + std::string("D\0", 2),
-                                 "яю" + std::string("D\0", 2)}));
-
 #ifndef _WIN32
 TEST(CodepagePosixTest, SystemCodePageIs1251AndOthersAreRefused) {
   EXPECT_EQ(SystemAnsiCodePage(), CodePage1251);

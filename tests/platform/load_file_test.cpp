@@ -10,20 +10,41 @@
 namespace trevalo {
 namespace {
 
-TEST(LoadFileLinesTest, ByteOrderMarkIsSkippedOnlyUnderUtf8) {
+// A Unicode file reads as its text under both code pages, a mark dropped: its lines view the
+// file's own bytes for UTF-8, a decoded copy for UTF-16.
+TEST(LoadFileLinesTest, UnicodeFilesReadAsTheirTextUnderBothCodePages) {
   const testing_support::TTempFolder folder;
-  const std::string path = folder / "marked.idx";
-  testing_support::WriteBytes(path,
-                              "\xEF\xBB\xBF"
-                              "DATABASE\r\n\xD0\x81\n");
-  const auto utf8 = LoadFileLines(path, CodePageUtf8);
-  ASSERT_EQ(utf8->size(), 2u);
-  EXPECT_EQ((*utf8)[0], "DATABASE");
-  EXPECT_EQ((*utf8)[1], "Ё");
-  const auto cyrillic = LoadFileLines(path, CodePage1251);
-  ASSERT_EQ(cyrillic->size(), 2u);
-  EXPECT_EQ((*cyrillic)[0], "п»їDATABASE");
-  EXPECT_EQ((*cyrillic)[1], "РЃ");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"marked.idx",
+       "\xEF\xBB\xBF"
+       "DATABASE\r\n\xD0\x81\n"},
+      {"plain.idx", "DATABASE\r\n\xD0\x81\n"},
+      {"utf16.idx", std::string("\xFF\xFE"
+                                "D\0A\0T\0A\0B\0A\0S\0E\0\r\0\n\0\x01\x04\n\0",
+                                24)},
+  };
+  for (const auto& file : files) {
+    const std::string path = folder / file.name;
+    testing_support::WriteBytes(path, file.bytes);
+    for (const TCodePage codePage : {CodePage1251, CodePageUtf8}) {
+      const auto lines = LoadFileLines(path, codePage);
+      ASSERT_EQ(lines->size(), 2u) << file.name << " " << codePage;
+      EXPECT_EQ((*lines)[0], "DATABASE") << file.name << " " << codePage;
+      EXPECT_EQ((*lines)[1], "Ё") << file.name << " " << codePage;
+    }
+  }
+}
+
+TEST(LoadFileLinesTest, OtherFilesAreDecodedFromTheCodePage) {
+  const testing_support::TTempFolder folder;
+  const std::string path = folder / "cyrillic.idx";
+  testing_support::WriteBytes(path, "DATABASE\r\n\xA8\xD0\n");
+  const auto lines = LoadFileLines(path, CodePage1251);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ((*lines)[1], "ЁР");
 }
 
 TEST(LoadFileLinesTest, MissingFileGivesTheOpenError) {
