@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,7 +129,9 @@ class TConversionRun {
       if (outcome == TRunOutcome::OpenFailed) return ExitFailure;
       if (options_.printReport) messages.Print(steps.parsed.report);
       if (outcome == TRunOutcome::NoData) return ExitSomeNoData;
-      return WriteOutputs(input, steps.parsed, messages);
+      // The cut batch is written as it is, but a script must not take it for the whole.
+      const int cut = steps.parsed.rowCapReached ? ExitRowCapReached : ExitAllData;
+      return WorseExitStatus(cut, WriteOutputs(input, steps.parsed, messages));
     } catch (...) {
       messages.Print(ErrorTextOf(std::current_exception()));
       return ExitFailure;
@@ -170,14 +173,16 @@ class TConversionRun {
     }
     int status = ExitAllData;
     if (txtPath) {
-      status = std::max(status, WriteFile(*txtPath, messages, [&](const TReplaceCheck& check) {
-                          SaveTxtFile(*txtPath, parsed.txtLines, codePage_, check);
-                        }));
+      status =
+          WorseExitStatus(status, WriteFile(*txtPath, messages, [&](const TReplaceCheck& check) {
+                            SaveTxtFile(*txtPath, parsed.txtLines, codePage_, check);
+                          }));
     }
     if (csvPath) {
-      status = std::max(status, WriteFile(*csvPath, messages, [&](const TReplaceCheck& check) {
-                          SaveCsvFile(*csvPath, parsed.csvLines, codePage_, check);
-                        }));
+      status =
+          WorseExitStatus(status, WriteFile(*csvPath, messages, [&](const TReplaceCheck& check) {
+                            SaveCsvFile(*csvPath, parsed.csvLines, codePage_, check);
+                          }));
     }
     return status;
   }
@@ -240,6 +245,14 @@ class TConversionRun {
 
 }  // namespace
 
+int WorseExitStatus(int a, int b) {
+  constexpr int Order[] = {ExitAllData, ExitSomeNoData, ExitRowCapReached, ExitFailure};
+  const auto rank = [&](int status) {
+    return std::find(std::begin(Order), std::end(Order), status);
+  };
+  return rank(a) < rank(b) ? b : a;
+}
+
 int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                   std::ostream& out, std::ostream& err) {
   int status = ExitAllData;
@@ -247,7 +260,7 @@ int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TC
     if (options.outputDir) MakeFolders(*options.outputDir);
     TConversionRun run(options, regional, codePage, out, err);
     for (const std::string& input : options.inputs)
-      status = std::max(status, run.Convert(input));
+      status = WorseExitStatus(status, run.Convert(input));
   } catch (...) {
     // Only before the first INPUT (a missing output folder that cannot be made, memory): once
     // for the call. Each INPUT's own run reports its failures itself.

@@ -9,10 +9,15 @@
 
 namespace trevalo {
 
-// Exit statuses; when several apply, the larger wins.
+// Exit statuses; when several apply, the worse wins (WorseExitStatus).
 inline constexpr int ExitAllData = 0;
 inline constexpr int ExitSomeNoData = 1;
 inline constexpr int ExitFailure = 2;
+inline constexpr int ExitRowCapReached = 3;
+
+// The worse of two exit statuses, in the order ExitFailure, ExitRowCapReached, ExitSomeNoData,
+// ExitAllData: a failure outweighs a cut conversion, which outweighs an INPUT without data.
+int WorseExitStatus(int a, int b);
 
 // Makes the output folder (--output-dir) and the folders above it first when they are missing;
 // when that fails, says so once on `err` and converts nothing.
@@ -25,8 +30,9 @@ inline constexpr int ExitFailure = 2;
 // `err` receives, in UTF-8 and each followed by LF: the parse's messages, the open-failure
 // message, the no-data message, then with printReport the report; then any write error.
 // With several INPUTs an INPUT's first line on `err` is preceded by "PATH:".
-// Returns ExitFailure when an INPUT could not be opened or converted or an output could not be
-// written, else ExitSomeNoData when an INPUT yielded no data, else ExitAllData.
+// Each INPUT's status: ExitFailure when it could not be opened or converted or an output could
+// not be written, else ExitRowCapReached when the row cap ended its table (its files written as
+// usual), else ExitSomeNoData when it yielded no data, else ExitAllData. Returns the worst.
 int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TCodePage codePage,
                   std::ostream& out, std::ostream& err);
 

@@ -262,8 +262,9 @@ std::string_view HelpText() {
          "the TXT file's bytes in its code page; on a Windows console both show as text.\n"
          "\n"
          "Exit status: 0 when every INPUT yielded data; 1 when at least one yielded no\n"
-         "data; 2 for a usage error, an INPUT that cannot be opened or an output that\n"
-         "cannot be written.\n";
+         "data; 3 when the limit of 10000 data lines stopped the conversion of an INPUT\n"
+         "(its first 10000 are written); 2 for a usage error, an INPUT that cannot be\n"
+         "opened or an output that cannot be written. Of several, 2 wins, then 3, then 1.\n";
 }
 
 std::string_view VersionText() {

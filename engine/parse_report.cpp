@@ -122,4 +122,13 @@ std::string RowCapMessage() {
   return message;
 }
 
+std::string MergedIdsMessage(std::size_t lines) {
+  std::string message = "Внимание: после обрезки номеров точек до ";
+  AppendDecimal(message, PointIdCharacters);
+  message += " знаков совпали номера у ";
+  AppendDecimal(message, lines);
+  message += " строк данных.";
+  return message;
+}
+
 }  // namespace trevalo

@@ -59,4 +59,8 @@ std::string ComposeParseReport(const TPassSummary& summary);
 // The message shown when more than MaxDataRows rows were acceptable.
 std::string RowCapMessage();
 
+// The message shown when the cut of point IDs to PointIdCharacters characters made the IDs of
+// `lines` data lines equal (MergedIdLines).
+std::string MergedIdsMessage(std::size_t lines);
+
 }  // namespace trevalo

@@ -13,6 +13,7 @@
 #include "engine/column_map.h"
 #include "engine/coord_format.h"
 #include "engine/field_text.h"
+#include "engine/merged_ids.h"
 #include "engine/number_reader.h"
 #include "engine/parse_report.h"
 #include "engine/text.h"
@@ -148,11 +149,18 @@ std::optional<TPoint> ReadPoint(const TFieldList& fields, const TFieldIndex& at,
   return point;
 }
 
+// The point ID of a data line: its first `length` bytes, and whether the cut shortened it.
+struct TIdOfLine {
+  std::size_t length = 0;
+  bool cut = false;
+};
+
 // What the conversion of one stretch of rows gave.
 struct TRowsResult {
   TRowCounts counts;
   std::vector<std::string> txtLines;  // data lines only
   std::vector<std::string> csvLines;
+  std::vector<TIdOfLine> ids;                // of the data lines, in their order
   std::optional<std::size_t> firstExamined;  // line index of the first examined row
   bool endedAtThemInfo = false;
   bool capReached = false;  // a row was acceptable beyond `room`
@@ -207,6 +215,7 @@ TRowsResult ConvertRows(const TLineList& lines, std::size_t first, std::size_t l
     }
     const std::string_view id =
         point->id.substr(0, Utf8CharactersLength(point->id, PointIdCharacters));
+    result.ids.push_back({id.size(), id.size() < point->id.size()});
     result.txtLines.push_back(DataLine(id, ' ', '.', *point));
     result.csvLines.push_back(DataLine(id, ';', regional.decimalSeparator, *point));
   }
@@ -229,6 +238,7 @@ void Append(TRowsResult& total, TRowsResult&& part) {
   if (!total.firstExamined) total.firstExamined = part.firstExamined;
   std::move(part.txtLines.begin(), part.txtLines.end(), std::back_inserter(total.txtLines));
   std::move(part.csvLines.begin(), part.csvLines.end(), std::back_inserter(total.csvLines));
+  total.ids.insert(total.ids.end(), part.ids.begin(), part.ids.end());
   total.endedAtThemInfo = part.endedAtThemInfo;
   total.capReached = part.capReached;
 }
@@ -354,7 +364,15 @@ TParseResult ParseTableInParts(TLineList lines, TClassSelection classes, TRegion
                                       .counts = rows.counts,
                                       .firstDataLine = firstDataLine,
                                       .firstRowParse = firstRowParse});
+  result.rowCapReached = rows.capReached;
   if (rows.capReached) result.messages.push_back(RowCapMessage());
+  std::vector<TListedPointId> ids;
+  ids.reserve(rows.ids.size());
+  for (std::size_t i = 0; i < rows.ids.size(); ++i)
+    ids.push_back(
+        {std::string_view(result.txtLines[i + 1]).substr(0, rows.ids[i].length), rows.ids[i].cut});
+  if (const std::size_t merged = MergedIdLines(ids); merged > 0)
+    result.messages.push_back(MergedIdsMessage(merged));
   return result;
 }
 

@@ -19,8 +19,11 @@ struct TParseResult {
   std::vector<std::string> csvLines;
   // The report: lines separated by CR LF, no break after the last; or a location failure text.
   std::string report;
-  // Messages the caller shows, in order: a location failure message or the row-cap message.
+  // Messages the caller shows, in order: a location failure message; or after a completed pass
+  // the row-cap message and then the merged-ID message, each when it applies.
   std::vector<std::string> messages;
+  // True when the row cap ended the table (step 4 below): acceptable rows were left out.
+  bool rowCapReached = false;
 };
 
 // Converts the point table of `lines` into the TXT and CSV lists. A keyword is found when it
@@ -54,7 +57,9 @@ struct TParseResult {
 //    is the POINTID field's first PointIdCharacters characters (Utf8CharactersLength): TXT
 //    "ID north east height" with '.', CSV "ID;north;east;height" with the regional decimal
 //    separator, each coordinate through FormatCoord3. Nothing is quoted or escaped.
-// Line 0 of both lists is then the number of data lines in decimal (AppendDecimal), and the
+// Line 0 of both lists is then the number of data lines in decimal (AppendDecimal). When the cut
+// of step 5 made point IDs equal (MergedIdLines, engine/merged_ids.h, of the lists' IDs and
+// whether each was cut), MergedIdsMessage of that number follows the row-cap message. The
 // report is ComposeParseReport of the counters and of the first examined row, accepted or not:
 // its first 300 bytes (cut even inside a character) and the "[i]='field'" list of its fields
 // (shown in its first 1000 bytes, cut at a whole character, and "…" when longer).

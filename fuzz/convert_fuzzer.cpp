@@ -1,7 +1,9 @@
 // The whole conversion of any file under both code pages: decode, split into lines, ParseTable,
 // then the TXT and CSV file bytes. Nothing crashes, the two lists agree line for line, the count
 // line counts the data lines, the report's counters add up, every data line ends with three
-// coordinate texts, and every line of both files ends with CR LF.
+// coordinate texts, and every line of both files ends with CR LF. The text the file is read as
+// is also written as UTF-16 (both byte orders) and as UTF-8 with a mark: each of those files
+// must convert exactly as the text, under both code pages.
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -17,6 +19,7 @@
 #include "export/output_files.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/codepage.h"
+#include "platform/input_text.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ using trevalo::fuzz::Require;
 constexpr std::string_view CapMessage =
     "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
     "удовлетворяющие этому условию.";
+constexpr std::string_view MergedMessageStart =
+    "Внимание: после обрезки номеров точек до 8 знаков совпали номера у ";
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
@@ -105,8 +110,20 @@ void CheckReport(const trevalo::TParseResult& result) {
   const std::vector<long long> viewed = NumbersIn(lines[4]);
   const std::vector<long long> rejected = NumbersIn(lines[5]);
   Require(viewed.size() == 1 && rejected.size() == 6, "the report gives all its counters");
-  const bool capped = result.messages.size() == 1 && result.messages[0] == CapMessage;
-  Require(capped || result.messages.empty(), "a completed pass shows only the cap message");
+  std::vector<std::string_view> messages(result.messages.begin(), result.messages.end());
+  const bool capped = !messages.empty() && messages[0] == CapMessage;
+  if (capped) messages.erase(messages.begin());
+  if (!messages.empty()) {
+    Require(messages[0].starts_with(MergedMessageStart),
+            "a completed pass shows the cap message, then the merged-ID message");
+    const std::vector<long long> merged = NumbersIn(messages[0].substr(MergedMessageStart.size()));
+    Require(merged.size() == 1 && merged[0] >= 2 &&
+                merged[0] <= static_cast<long long>(result.txtLines.size()) - 1,
+            "the merged-ID message counts 2 or more of the data lines");
+    messages.erase(messages.begin());
+  }
+  Require(messages.empty(), "a completed pass shows no other message");
+  Require(result.rowCapReached == capped, "the cap message comes exactly when the cap is reached");
   const long long dataLines = static_cast<long long>(result.txtLines.size()) - 1;
   Require(viewed[0] ==
               dataLines + std::accumulate(rejected.begin(), rejected.end(), 0LL) + (capped ? 1 : 0),
@@ -141,16 +158,22 @@ void CheckIdColumn(std::string_view file, trevalo::TCodePage codePage) {
   }
 }
 
-void Convert(std::string bytes, trevalo::TCodePage codePage) {
-  // The whole input is the file, so that a fixture makes a seed as it is; the class selection and
-  // the regional separators vary with its length instead.
-  const std::size_t size = bytes.size();
+// The class selection and the regional separators of an input of this size: the whole input is
+// the file, so that a fixture makes a seed as it is, and these vary with its length instead.
+struct TChoices {
+  trevalo::TClassSelection classes;
+  trevalo::TRegionalSettings regional;
+};
+
+TChoices ChoicesFor(std::size_t size) {
   constexpr trevalo::TClassSelection Classes[] = {{true, false}, {false, true}, {true, true}};
   constexpr char Decimal[] = {'.', ','};
   constexpr char Thousands[] = {',', '.', ' ', '\''};
-  const trevalo::TClassSelection classes = Classes[size % 3];
-  const trevalo::TRegionalSettings regional{Decimal[size / 3 % 2], Thousands[size / 6 % 4]};
+  return {Classes[size % 3], {Decimal[size / 3 % 2], Thousands[size / 6 % 4]}};
+}
 
+void Convert(std::string bytes, trevalo::TCodePage codePage) {
+  const auto [classes, regional] = ChoicesFor(bytes.size());
   const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
   const trevalo::TParseResult result =
       trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
@@ -158,7 +181,8 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
   const trevalo::TParseResult inParts =
       trevalo::ParseTableInParts(loaded.lines(), classes, regional, 2 + size % 8);
   Require(inParts.txtLines == result.txtLines && inParts.csvLines == result.csvLines &&
-              inParts.report == result.report && inParts.messages == result.messages,
+              inParts.report == result.report && inParts.messages == result.messages &&
+              inParts.rowCapReached == result.rowCapReached,
           "a conversion in parts gives exactly what one pass gives");
 
   Require(result.txtLines.size() == result.csvLines.size(), "the two lists have the same length");
@@ -185,11 +209,60 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
   CheckFileLines(trevalo::CsvFileBytes(result.csvLines, codePage), result.csvLines.size());
 }
 
+// UTF-8 text (valid) as UTF-16 code units of two bytes in the given order.
+std::string Utf16Of(std::string_view text, bool bigEndian) {
+  std::string bytes;
+  const auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8);
+    const char low = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const trevalo::TUtf8Char c = trevalo::DecodeUtf8Char(text.substr(at));
+    Require(c.valid, "a text read under 1251 is valid UTF-8");
+    if (c.code >= 0x10000) {
+      unit(0xD800 + ((c.code - 0x10000) >> 10));
+      unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+    } else {
+      unit(c.code);
+    }
+    at += c.length;
+  }
+  return bytes;
+}
+
+trevalo::TParseResult ParseOf(std::string text, TChoices choices) {
+  const trevalo::TLoadedLines loaded(std::move(text));
+  return trevalo::ParseTableInParts(loaded.lines(), choices.classes, choices.regional, 1);
+}
+
+// The file's text, as 1251 reads it, saved as the Unicode files that editors write: each reads
+// as that text under both code pages, so each converts exactly as the text does.
+void CheckUnicodeForms(const std::string& bytes) {
+  const TChoices choices = ChoicesFor(bytes.size());
+  const std::string text = trevalo::DecodeFileText(bytes, trevalo::CodePage1251);
+  const trevalo::TParseResult expected = ParseOf(text, choices);
+  std::vector<std::string> forms = {"\xFF\xFE" + Utf16Of(text, false),
+                                    "\xFE\xFF" + Utf16Of(text, true), "\xEF\xBB\xBF" + text};
+  // Without a mark, unless the text begins with U+FEFF, which would be taken for one.
+  if (!text.starts_with("\xEF\xBB\xBF")) forms.push_back(text);
+  for (const std::string& form : forms) {
+    for (const trevalo::TCodePage codePage : {trevalo::CodePage1251, trevalo::CodePageUtf8}) {
+      const trevalo::TParseResult got = ParseOf(trevalo::DecodeFileText(form, codePage), choices);
+      Require(got.txtLines == expected.txtLines && got.csvLines == expected.csvLines &&
+                  got.report == expected.report && got.messages == expected.messages,
+              "a UTF-16 or UTF-8 file converts as its text does, under both code pages");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   Convert(bytes, trevalo::CodePage1251);
   Convert(bytes, trevalo::CodePageUtf8);
+  CheckUnicodeForms(bytes);
   return 0;
 }

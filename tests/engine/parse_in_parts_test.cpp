@@ -30,8 +30,9 @@ std::string RandomTable(std::mt19937& random, int rows, int acceptable) {
                                       "P#,x,2,3,MEAS\r\n",
                                       "\"P,#\", 1 000.5 ,'2',3,meas\r\n",
                                       "P#,1,2,3,MEAS,extra,fields\r\n",
-                                      "\r\n"};
-  std::uniform_int_distribution<int> draw(0, 11);
+                                      "\r\n",
+                                      "Точка12#,1,2,3,MEAS\r\n"};
+  std::uniform_int_distribution<int> draw(0, 12);
   std::string text = random() % 2 ? "HEADER\r\n" : "";
   text += "DATABASE\n\tPOINTS(PointID, East, North, Elevation, Class)\r\n";
   const int themInfoAt = random() % 3 == 0 ? static_cast<int>(random() % (rows + 1)) : -1;
@@ -55,6 +56,7 @@ void ExpectSameAsOnePass(const std::string& text, TClassSelection classes) {
     ASSERT_EQ(inParts.csvLines, single.csvLines) << parts << " parts";
     ASSERT_EQ(inParts.report, single.report) << parts << " parts";
     ASSERT_EQ(inParts.messages, single.messages) << parts << " parts";
+    ASSERT_EQ(inParts.rowCapReached, single.rowCapReached) << parts << " parts";
   }
 }
 

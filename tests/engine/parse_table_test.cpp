@@ -386,6 +386,7 @@ TEST(RowCapTest, ExactlyTenThousandRowsPassWithoutMessage) {
   EXPECT_EQ(result.csvLines.size(), 10001u);
   EXPECT_EQ(result.txtLines.back(), "P10000 1.000 10000.000 2.000");
   EXPECT_TRUE(result.messages.empty());
+  EXPECT_FALSE(result.rowCapReached);
 }
 
 TEST(RowCapTest, CapStopsAtTenThousandAndSaysSoOnce) {
@@ -400,6 +401,37 @@ TEST(RowCapTest, CapStopsAtTenThousandAndSaysSoOnce) {
   EXPECT_EQ(result.messages,
             Lines{"Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
                   "удовлетворяющие этому условию."});
+  EXPECT_TRUE(result.rowCapReached);
+}
+
+const std::string CapMessage =
+    "Данных больше 10000 строк. Обработка остановлена. Разбейте задачу на части, "
+    "удовлетворяющие этому условию.";
+
+std::string MergedMessage(int lines) {
+  return "Внимание: после обрезки номеров точек до 8 знаков совпали номера у " +
+         std::to_string(lines) + " строк данных.";
+}
+
+TEST(MergedIdsTest, CutIdsThatBecameEqualAreToldAfterTheRowCap) {
+  Lines lines = TableWithRows(MaxDataRows - 3);
+  for (const char* id : {"Точка12345", "Точка12346", "Точка123", "Точка999"})
+    lines.push_back(std::string(id) + ",1,2,3,MEAS");
+  const TParseResult result = Parse(lines);
+  ASSERT_EQ(result.txtLines.size(), 10001u);
+  EXPECT_EQ(result.txtLines.back(), "Точка123 2.000 1.000 3.000");
+  EXPECT_TRUE(result.rowCapReached);
+  // The three rows kept before the cap all read «Точка123»; the fourth was never converted.
+  EXPECT_EQ(result.messages, (Lines{CapMessage, MergedMessage(3)}));
+}
+
+TEST(MergedIdsTest, IdsEqualInTheFileAlreadyAreNotTold) {
+  const TParseResult result =
+      Parse({"DATABASE", NameRow, "Реп.12,1,2,3,MEAS", "Реп.12,4,5,6,MEAS", "ABCDEFGH,1,2,3,MEAS",
+             "ABCDEFGH,1,2,3,MEAS", "Точка12345,1,2,3,MEAS"});
+  EXPECT_EQ(result.txtLines.size(), 6u);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_FALSE(result.rowCapReached);
 }
 
 }  // namespace

@@ -177,21 +177,26 @@ TEST_F(WorkflowWindowTest, TableNotFoundShowsItsMessageThenNoDataWithTheSameRepo
   EXPECT_EQ(view.buttons, (ButtonStates{false, false, true}));
 }
 
-TEST_F(WorkflowWindowTest, CapMessageComesBeforeTheDataState) {
+// Each message is a box of its own, the row cap's first, and both come before the data state.
+TEST_F(WorkflowWindowTest, CapAndMergedIdMessagesComeBeforeTheDataState) {
   const std::string path = Temp("big.idx");
   {
     std::ofstream out(testing_support::PathOf(path), std::ios::binary);
     out << "DATABASE\r\nPointID,East,North,Elevation,Class\r\n";
-    for (int i = 0; i <= 10000; ++i)
+    out << "Точка12345,1,2,3,MEAS\r\nТочка12346,1,2,3,MEAS\r\n";
+    for (int i = 2; i <= 10000; ++i)
       out << "P" << i << ",1,2,3,MEAS\r\n";
   }
   std::vector<std::string> labelsAtMessages;
   atMessage = [&](const std::string&) { labelsAtMessages.push_back(view.labelText); };
   Open(path);
-  EXPECT_EQ(dialogs.messages,
-            std::vector<std::string>{"Данных больше 10000 строк. Обработка остановлена. "
-                                     "Разбейте задачу на части, удовлетворяющие этому условию."});
-  EXPECT_EQ(labelsAtMessages, std::vector<std::string>{"  Файл не выбран"});
+  EXPECT_EQ(
+      dialogs.messages,
+      (std::vector<std::string>{
+          "Данных больше 10000 строк. Обработка остановлена. "
+          "Разбейте задачу на части, удовлетворяющие этому условию.",
+          "Внимание: после обрезки номеров точек до 8 знаков совпали номера у 2 строк данных."}));
+  EXPECT_EQ(labelsAtMessages, (std::vector<std::string>{"  Файл не выбран", "  Файл не выбран"}));
   EXPECT_EQ(view.labelText, "Файл: " + path + "   (подготовлено строк данных: 10000)");
   EXPECT_EQ(view.buttons, (ButtonStates{true, true, true}));
   EXPECT_EQ(view.previewLines.size(), 10001u);
