@@ -18,7 +18,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // its code page (or the texts of --help and --version, which are ASCII), standard error UTF-8.
 // On Windows, one that is a console shows them as text instead (WriteConsoleW), standard
 // output's read in its code page and standard error's as UTF-8, whatever the console's own code
-// page. What is still pending shows when the object goes, and the streams are as before.
+// page. On POSIX, standard output on a terminal shows as text in the terminal's character set
+// (TTerminalText: the locale's, UTF-8 almost everywhere); standard error stays UTF-8. What is
+// still pending shows when the object goes, and the streams are as before.
 class TStandardStreams {
  public:
   TStandardStreams();
