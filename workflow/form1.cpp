@@ -8,6 +8,7 @@
 #include "engine/path_pieces.h"
 #include "export/output_files.h"
 #include "platform/codepage.h"
+#include "platform/file_identity.h"
 #include "platform/load_file.h"
 #include "platform/regional_settings.h"
 #include "workflow/guarded_call.h"
@@ -21,6 +22,15 @@ constexpr char Version[] = TREVALO_VERSION;
 constexpr char ChooseClassMessage[] =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
+
+// Said instead of saving when the chosen file is the one the list was made from.
+std::string SaveOverDataFileMessage(const std::string& path) {
+  return "Нельзя сохранить список поверх открытого файла данных:\r\n" + path +
+         "\r\n\r\nНичего не записано. Сохраните список под другим именем.";
+}
+
+// Thrown by the check before a file is replaced when that file is the opened data file.
+struct TSaveOverDataFile {};
 
 // The view's wait cursor for the lifetime of a scope, taken away on every path out of it.
 class TBusyView {
@@ -87,7 +97,8 @@ class TForm1::TRunSteps final : public TConversionSteps {
   const std::string& path_;
 };
 
-TForm1::TForm1(TDialogs& dialogs, TFormView& view) : FDialogs(dialogs), FView(view) {
+TForm1::TForm1(TDialogs& dialogs, TFormView& view, TCodePage codePage)
+    : FDialogs(dialogs), FView(view), FCodePage(codePage) {
   FView.SetTitle(std::string("Trevalo — версия ") + Version);
   FView.Bind(*this);
   OpenDialog1.filter = "Файлы данных|*.idx;*.txt;*.dat|Все файлы|*.*";
@@ -108,25 +119,13 @@ void TForm1::btnOpenClick() {
 }
 
 void TForm1::btnSaveTxtClick() {
-  RunGuarded(FDialogs, [this] {
-    SaveOutput(
-        "Сохранить как TXT", "txt", 1,
-        [](const std::string& path, const std::vector<std::string>& lines) {
-          SaveTxtFile(path, lines, SystemAnsiCodePage());
-        },
-        FTxtLines);
-  });
+  RunGuarded(FDialogs,
+             [this] { SaveOutput("Сохранить как TXT", "txt", 1, &SaveTxtFile, FTxtLines); });
 }
 
 void TForm1::btnSaveCsvClick() {
-  RunGuarded(FDialogs, [this] {
-    SaveOutput(
-        "Сохранить как CSV", "csv", 2,
-        [](const std::string& path, const std::vector<std::string>& lines) {
-          SaveCsvFile(path, lines, SystemAnsiCodePage());
-        },
-        FCsvLines);
-  });
+  RunGuarded(FDialogs,
+             [this] { SaveOutput("Сохранить как CSV", "csv", 2, &SaveCsvFile, FCsvLines); });
 }
 
 void TForm1::btnNextClick() {
@@ -181,8 +180,8 @@ void TForm1::LoadFile(const std::string& path) {
   TRunSteps steps(*this, path);
   const TClassSelection classes{FView.IsChecked(TFormCheckBox::chkExportMEAS),
                                 FView.IsChecked(TFormCheckBox::chkExportFIX)};
-  RunFileConversion([&path] { return LoadFileLines(path, SystemAnsiCodePage()); }, classes,
-                    FRegional, steps);
+  RunFileConversion([this, &path] { return LoadFileLines(path, FCodePage); }, classes, FRegional,
+                    steps);
 }
 
 void TForm1::ShowResultWindow() {
@@ -203,9 +202,20 @@ void TForm1::SaveOutput(const char* title, const char* extension, int filterInde
   SaveDialog1.fileName = DefaultBaseName() + "." + extension;
   const std::optional<std::string> path = FDialogs.ChooseFileToSave(SaveDialog1);
   if (!path) return;
-  {
+  // The list never replaces the file it was made from, under whatever name the dialog got: the
+  // file itself is compared, once before writing (also a read-only file, which could not even
+  // be opened for it) and again as the file the path leads to just before it would be replaced.
+  const std::optional<TFileIdentity> dataFile = FileIdentityOf(FFileName);
+  const auto refuseDataFile = [&dataFile](const std::optional<TFileIdentity>& target) {
+    if (dataFile && target == dataFile) throw TSaveOverDataFile();
+  };
+  try {
+    refuseDataFile(FileIdentityOf(*path));
     const TBusyView busy(FView);
-    save(*path, lines);
+    save(*path, lines, FCodePage, [&](const TFileIdentity& target) { refuseDataFile(target); });
+  } catch (const TSaveOverDataFile&) {
+    FDialogs.ShowMessage(SaveOverDataFileMessage(*path));
+    return;
   }
   FDialogs.ShowMessage("Сохранено: " + *path);
 }

@@ -10,6 +10,8 @@
 
 #include "engine/loaded_lines.h"
 #include "engine/regional.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "workflow/dialogs.h"
 #include "workflow/form_view.h"
 
@@ -19,8 +21,9 @@ class TForm1 {
  public:
   // Completes a view that shows its design (state "no file"): the title gets the version, the
   // handlers are bound (view.Bind), the regional number settings are read. `dialogs` and `view`
-  // must outlive the form.
-  TForm1(TDialogs& dialogs, TFormView& view);
+  // must outlive the form. Files are read and written in `codePage`, the system's (tests choose
+  // another).
+  TForm1(TDialogs& dialogs, TFormView& view, TCodePage codePage = SystemAnsiCodePage());
   // Unbinds the view, which lives on.
   ~TForm1();
   TForm1(const TForm1&) = delete;
@@ -58,15 +61,20 @@ class TForm1 {
   void LoadFile(const std::string& path);
   void ShowResultWindow();
   std::string DefaultBaseName() const;
-  // Writes a list to the chosen path in the system ANSI code page.
-  using TListSaver = void (*)(const std::string& path, const std::vector<std::string>& lines);
+  // Writes a list to the chosen path in the code page, asking `mayReplace` about an existing
+  // file first (SaveTxtFile, SaveCsvFile).
+  using TListSaver = void (*)(const std::string& path, const std::vector<std::string>& lines,
+                              TCodePage codePage, const TReplaceCheck& mayReplace);
   // The guard, the save dialog set for one output kind, writing `lines` with `save` under a wait
-  // cursor, and the confirmation; nothing after a refused guard or a cancelled dialog.
+  // cursor, and the confirmation; nothing after a refused guard or a cancelled dialog. A chosen
+  // file that is the opened data file (FFileName), under any name or link, is not written: a
+  // message says so, and the user may save again.
   void SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
                   const std::vector<std::string>& lines);
 
   TDialogs& FDialogs;
   TFormView& FView;
+  const TCodePage FCodePage;
   TFileDialogSettings OpenDialog1;
   TFileDialogSettings SaveDialog1;
   std::string FFileName;

@@ -11,10 +11,14 @@
 #include "platform/load_file.h"
 #include "tests/cli/converter_process.h"
 #include "tests/support/cyrillic_ids.h"
+#include "tests/support/encoded_survey.h"
 
 #ifndef _WIN32
 #include <locale.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -181,6 +185,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BytesCase{"1251", "cyrillic_point_id_cp1251.idx", Txt1251, Csv1251},
                     BytesCase{"65001", "cyrillic_point_id_utf8.idx", TxtUtf8, CsvUtf8}));
 
+struct EncodingCase {
+  testing_support::TEncodedSurvey survey;
+  const char* codePage;
+};
+
+class InputEncodingTest : public ConverterProgramTest,
+                          public testing::WithParamInterface<EncodingCase> {};
+
+// A Unicode file gives its IDs whatever the code page, and the TXT file is written in the code
+// page; a Windows-1251 file is read in the code page, as before.
+TEST_P(InputEncodingTest, EveryEncodingGivesTheSameListInTheCodePage) {
+  const EncodingCase& c = GetParam();
+  const TProgramRun run =
+      Run({std::string("--codepage=") + c.codePage, Place("survey.idx", c.survey.bytes)});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            testing_support::EncodedSurveyTxt(c.survey, std::string(c.codePage) == "65001"));
+}
+
+std::vector<EncodingCase> EncodingCases() {
+  std::vector<EncodingCase> cases;
+  for (const testing_support::TEncodedSurvey& survey : testing_support::EncodedSurveys()) {
+    cases.push_back({survey, "1251"});
+    cases.push_back({survey, "65001"});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Surveys, InputEncodingTest, testing::ValuesIn(EncodingCases()),
+                         [](const testing::TestParamInfo<EncodingCase>& info) {
+                           return std::string(info.param.survey.name) + "_" + info.param.codePage;
+                         });
+
 // A Cyrillic ID keeps 8 letters, so «Реп.12» and «Реп.13» stay two points, and in Windows-1251
 // it fills the same 8-byte column as a Latin one.
 TEST_F(ConverterProgramTest, CyrillicIdsKeepEightLettersInTheEightByteColumn) {
@@ -275,14 +313,49 @@ TEST_F(ConverterProgramTest, ReasonOfAFailureIsInTheUsersLanguage) {
 
 TEST_F(ConverterProgramTest, RowCapMessageComesWithTheFirstTenThousandRows) {
   const TProgramRun run = Run({Place("many.idx", IdxWithRows(10001))});
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 3);
   EXPECT_EQ(run.err, std::string(CapMessage) + "\n");
   EXPECT_EQ(run.out.substr(0, 7), "10000\r\n");
   EXPECT_EQ(CountOf(run.out, "\r\n"), 10001u);
 }
 
+// Rows with point IDs that the cut to 8 characters makes equal, after `before` other rows.
+std::string IdxWithCutIds(int before, std::initializer_list<const char*> ids) {
+  std::string text = IdxWithRows(before);
+  text.resize(text.size() - std::string("THEMINFO\r\n").size());
+  for (const char* id : ids)
+    text += std::string("0, ") + id + ", 1, 2, 3, X, MEAS;\r\n";
+  return Utf8ToAnsi(text, CodePage1251);
+}
+
+const std::string MergedMessage =
+    "Внимание: после обрезки номеров точек до 8 знаков совпали номера у 3 строк данных.";
+
+// The merged-ID message follows the row-cap message, and changes neither outputs nor status.
+TEST_F(ConverterProgramTest, MergedIdsAreToldAfterTheRowCapMessage) {
+  const std::string ids = IdxWithCutIds(2, {"Точка12345", "Точка12346", "Точка123"});
+  const TProgramRun told = Run({"--codepage=1251", Place("ids.idx", ids)});
+  EXPECT_EQ(told.exitCode, 0);
+  EXPECT_EQ(told.err, MergedMessage + "\n");
+  EXPECT_EQ(CountOf(told.out, "Точка123"), 0u) << "the TXT list stays in Windows-1251";
+  EXPECT_EQ(CountOf(told.out, Utf8ToAnsi("Точка123 2.000", CodePage1251)), 3u);
+
+  const TProgramRun cut =
+      Run({"--codepage=1251", Place("cut.idx", IdxWithCutIds(9997, {"Точка12345", "Точка12346",
+                                                                    "Точка123", "Точка999"}))});
+  EXPECT_EQ(cut.exitCode, 3);
+  EXPECT_EQ(cut.err, std::string(CapMessage) + "\n" + MergedMessage + "\n");
+}
+
+TEST_F(ConverterProgramTest, IdsEqualInTheFileAlreadyAreNotTold) {
+  const TProgramRun run = Run(
+      {"--codepage=1251", Place("ids.idx", IdxWithCutIds(2, {"Реп.12", "Реп.12", "Точка12345"}))});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+}
+
 struct ExitCase {
-  std::vector<std::string> inputs;  // good, nodata or missing, each a file of that name
+  std::vector<std::string> inputs;  // good, nodata, capped or missing, each a file of that name
   int exitCode;
 };
 
@@ -291,6 +364,7 @@ class ExitStatusTest : public ConverterProgramTest, public testing::WithParamInt
 TEST_P(ExitStatusTest, IsTheWorstOfAllInputsAndEveryInputIsConverted) {
   PlaceFixture("good.idx", "cyrillic_point_id_cp1251.idx");
   PlaceFixture("nodata.idx", "only_fix_rows.idx");
+  Place("capped.idx", IdxWithRows(MaxDataRows + 1));
   std::vector<std::string> args = {"--codepage=1251", "-o", Work("out")};
   for (const std::string& input : GetParam().inputs)
     args.push_back(Work(input + ".idx"));
@@ -300,17 +374,21 @@ TEST_P(ExitStatusTest, IsTheWorstOfAllInputsAndEveryInputIsConverted) {
   const bool hasGood = std::count(GetParam().inputs.begin(), GetParam().inputs.end(), "good");
   EXPECT_EQ(fs::exists(PathOf(Work("out/good.txt"))), hasGood);
   EXPECT_EQ(fs::exists(PathOf(Work("out/good.csv"))), hasGood);
+  const bool hasCapped = std::count(GetParam().inputs.begin(), GetParam().inputs.end(), "capped");
+  EXPECT_EQ(fs::exists(PathOf(Work("out/capped.txt"))), hasCapped) << "a cut batch is written";
   EXPECT_FALSE(fs::exists(PathOf(Work("out/nodata.txt"))));
   EXPECT_FALSE(fs::exists(PathOf(Work("out/nodata.csv"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ExitStatusTest,
-                         testing::Values(ExitCase{{"good"}, 0}, ExitCase{{"nodata"}, 1},
-                                         ExitCase{{"good", "nodata"}, 1},
-                                         ExitCase{{"nodata", "good"}, 1},
-                                         ExitCase{{"missing", "good"}, 2},
-                                         ExitCase{{"nodata", "missing"}, 2},
-                                         ExitCase{{"good", "missing", "nodata"}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ExitStatusTest,
+    testing::Values(ExitCase{{"good"}, 0}, ExitCase{{"nodata"}, 1}, ExitCase{{"good", "nodata"}, 1},
+                    ExitCase{{"nodata", "good"}, 1}, ExitCase{{"missing", "good"}, 2},
+                    ExitCase{{"nodata", "missing"}, 2}, ExitCase{{"good", "missing", "nodata"}, 2},
+                    // The row cap is worse than no data, better than failure.
+                    ExitCase{{"capped"}, 3}, ExitCase{{"good", "capped"}, 3},
+                    ExitCase{{"capped", "nodata"}, 3}, ExitCase{{"nodata", "capped", "good"}, 3},
+                    ExitCase{{"capped", "missing"}, 2}, ExitCase{{"missing", "capped"}, 2}));
 
 TEST_F(ConverterProgramTest, SeveralInputsHeadTheirMessagesWithTheirPath) {
   const std::string good = PlaceFixture("good.idx", "cyrillic_point_id_cp1251.idx");
@@ -588,6 +666,90 @@ TEST_F(ConverterProgramTest, OutputLeadingToAnOutputWrittenMeanwhileIsNotReplace
   EXPECT_EQ(run.err, "Not written: \"" + Work("data/x.txt") + "\" and \"" + Work("data/later.csv") +
                          "\" name the same file.\n");
   EXPECT_EQ(ReadBytes(Work("data/x.txt")).substr(0, 3), "2\r\n") << "the TXT file stays";
+}
+
+// Runs the converter with standard output on a pseudo-terminal that passes bytes unchanged (raw
+// mode, so LF is not made CR LF) in the environment's locale plus `environment`; what the
+// terminal got, or nothing when the run failed.
+std::optional<std::string> RunOnTerminal(
+    const std::vector<std::string>& args,
+    const std::vector<std::pair<const char*, std::string>>& environment) {
+  int terminal = -1;
+  int program = -1;
+  if (::openpty(&terminal, &program, nullptr, nullptr, nullptr) != 0) return std::nullopt;
+  termios raw{};
+  ::tcgetattr(program, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(program, TCSANOW, &raw);
+  std::vector<char*> argv{const_cast<char*>(TREVALO_CONVERT_PROGRAM)};
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "LOCPATH"})
+      ::unsetenv(name);
+    for (const auto& [name, value] : environment)
+      ::setenv(name, value.c_str(), 1);
+    ::dup2(program, STDOUT_FILENO);
+    ::close(terminal);
+    ::close(program);
+    ::execv(TREVALO_CONVERT_PROGRAM, argv.data());
+    ::_exit(127);
+  }
+  ::close(program);
+  std::string shown;
+  char buffer[4096];
+  // The terminal reports EIO once the program, its last user, has closed it.
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<std::size_t>(got));
+  ::close(terminal);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  return shown;
+}
+
+// On a terminal the TXT list is text in the terminal's character set, whatever the list's code
+// page; redirected it stays the file's bytes (OutputBytesTest).
+TEST_F(ConverterProgramTest, TerminalShowsTheListAsTextInItsCharacterSet) {
+  const std::string cp1251 = Fixture(testing_support::CyrillicIdsFixture);
+  const std::string utf8 = Place("ids_utf8.idx", AnsiToUtf8(ReadBytes(cp1251), CodePage1251));
+  // KOI8-R made into a locale of the test's own, where the system has none.
+  const std::string locales = Work("locales");
+  fs::create_directories(PathOf(locales));
+  const std::string koi8 = locales + "/ru_RU.KOI8-R";
+  const bool haveKoi8 =
+      std::system(("localedef -c -i ru_RU -f KOI8-R " + koi8 + " 2>/dev/null").c_str()) == 0;
+  // «угол№7» has a sign that KOI8-R lacks.
+  const std::string inKoi8 =
+      "6\r\n  \xF2\xC5\xD0.12 200.250 100.500 10.000\r\n  \xF2\xC5\xD0.13 201.250 101.500 "
+      "11.000\r\n"
+      "     \xF0\xFA"
+      "1 202.000 102.000 12.000\r\n\xF4\xCF\xDE\xCB\xC1"
+      "123 203.000 103.000 13.000\r\n  \xD5\xC7\xCF\xCC?7 204.000 104.000 14.000\r\n"
+      "      P1 205.000 105.000 15.000\r\n";
+  const struct {
+    const char* codePage;
+    std::string input;
+    std::vector<std::pair<const char*, std::string>> environment;
+    std::string shown;
+  } cases[] = {
+      {"1251", cp1251, {{"LC_ALL", "C.UTF-8"}}, testing_support::CyrillicIdsTxt},
+      {"65001", utf8, {{"LANG", "C.UTF-8"}}, testing_support::CyrillicIdsTxt},
+      // The C locale names no character set: most terminals are UTF-8 then.
+      {"1251", cp1251, {{"LC_ALL", "C"}}, testing_support::CyrillicIdsTxt},
+      {"1251", cp1251, {{"LOCPATH", locales}, {"LC_CTYPE", "ru_RU.KOI8-R"}}, inKoi8},
+  };
+  for (const auto& c : cases) {
+    if (c.shown == inKoi8 && !haveKoi8) {
+      ADD_FAILURE() << "localedef could not make a KOI8-R locale";
+      continue;
+    }
+    EXPECT_EQ(RunOnTerminal({"--codepage", c.codePage, c.input}, c.environment), c.shown)
+        << c.codePage << " " << c.environment.back().second;
+  }
 }
 
 TEST_F(ConverterProgramTest, FullStandardOutputIsAWriteError) {

@@ -10,4 +10,10 @@ inline const std::string ChooseClassMessage =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
 
+// Said instead of saving the list over the file it was made from.
+inline std::string SaveOverDataFileMessage(const std::string& path) {
+  return "Нельзя сохранить список поверх открытого файла данных:\r\n" + path +
+         "\r\n\r\nНичего не записано. Сохраните список под другим именем.";
+}
+
 }  // namespace trevalo

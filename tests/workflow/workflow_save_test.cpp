@@ -1,12 +1,18 @@
 #include <cstddef>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "platform/codepage.h"
 #include "platform/regional_settings.h"
 #include "tests/support/cyrillic_ids.h"
+#include "tests/support/encoded_survey.h"
 #include "tests/workflow/workflow_fixture.h"
 
 namespace trevalo {
@@ -124,6 +130,99 @@ TEST_F(WorkflowSaveTest, FailedSaveIsShownAndTheWindowCarriesOn) {
 
   form.btnSaveTxtClick();
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Сохранено: " + good});
+}
+
+struct EncodingCase {
+  testing_support::TEncodedSurvey survey;
+  TCodePage codePage;
+};
+
+class WorkflowEncodingTest : public testing::TestWithParam<EncodingCase> {};
+
+// The window reads a Unicode file as its text under either code page, shows that text, and saves
+// the list in the code page; a Windows-1251 file is read in the code page, as before.
+TEST_P(WorkflowEncodingTest, EveryEncodingIsShownAsItsTextAndSavedInTheCodePage) {
+  const EncodingCase& c = GetParam();
+  const testing_support::TTempFolder temp;
+  TScriptedDialogs dialogs;
+  TRecordingView view;
+  TForm1 form(dialogs, view, c.codePage);
+  const std::string input = temp / "survey.idx";
+  testing_support::WriteBytes(input, c.survey.bytes);
+  dialogs.openAnswers.push_back(input);
+  form.btnOpenClick();
+  ASSERT_TRUE(view.fileLines);
+  if (!c.survey.windows1251 || c.codePage == CodePage1251) {
+    EXPECT_EQ((*view.fileLines)[3], "Реп.12,1,2,3,MEAS");
+  }
+  const std::string txt = temp / "survey.txt";
+  dialogs.saveAnswers.push_back(txt);
+  form.btnSaveTxtClick();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Сохранено: " + txt});
+  EXPECT_EQ(testing_support::ReadBytes(txt),
+            testing_support::EncodedSurveyTxt(c.survey, c.codePage == CodePageUtf8));
+}
+
+std::vector<EncodingCase> EncodingCases() {
+  std::vector<EncodingCase> cases;
+  for (const testing_support::TEncodedSurvey& survey : testing_support::EncodedSurveys()) {
+    cases.push_back({survey, CodePage1251});
+    cases.push_back({survey, CodePageUtf8});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Surveys, WorkflowEncodingTest, testing::ValuesIn(EncodingCases()),
+                         [](const testing::TestParamInfo<EncodingCase>& info) {
+                           return std::string(info.param.survey.name) + "_" +
+                                  std::to_string(info.param.codePage);
+                         });
+
+// The save dialog proposes the opened file's own name when it ends in .txt; whatever name leads
+// to that file, the list is not written over it, and the user can save again.
+TEST_F(WorkflowSaveTest, ListIsNeverSavedOverTheOpenedDataFile) {
+  namespace fs = std::filesystem;
+  const std::string data = CopyFixture("one_meas_one_fix.idx", "поле/полевые.txt");
+  const std::string original = testing_support::ReadBytes(data);
+  fs::create_hard_link(testing_support::PathOf(data),
+                       testing_support::PathOf(Temp("поле/жёсткая.txt")));
+  std::vector<std::string> names = {data, Temp("поле/../поле/полевые.txt"),
+                                    Temp("поле/жёсткая.txt")};
+  std::ptrdiff_t files = 2;
+#ifdef _WIN32
+  names.push_back(Temp("поле/ПОЛЕВЫЕ.TXT"));
+  names.push_back(Temp("поле/полевые.txt."));
+#else
+  fs::create_symlink("полевые.txt", testing_support::PathOf(Temp("поле/ссылка.txt")));
+  names.push_back(Temp("поле/ссылка.txt"));
+  ++files;
+#endif
+  Open(data);
+  dialogs.messages.clear();
+  for (const std::string& name : names) {
+    dialogs.saveAnswers = {name};
+    form.btnSaveTxtClick();
+    EXPECT_EQ(dialogs.saveShown.back().fileName, "полевые.txt");
+    EXPECT_EQ(dialogs.messages.back(), SaveOverDataFileMessage(name));
+    EXPECT_EQ(testing_support::ReadBytes(data), original) << name;
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_FALSE(view.busy);
+  EXPECT_EQ(std::distance(fs::directory_iterator(testing_support::PathOf(Temp("поле"))),
+                          fs::directory_iterator()),
+            files)
+      << "nothing is written beside the data file";
+
+  // A read-only data file is refused the same way, not with an error of the system.
+  fs::permissions(testing_support::PathOf(data), fs::perms::owner_read);
+  dialogs.saveAnswers = {data, Temp("поле/список.txt")};
+  form.btnSaveCsvClick();
+  EXPECT_EQ(dialogs.messages.back(), SaveOverDataFileMessage(data));
+  form.btnSaveCsvClick();
+  EXPECT_EQ(dialogs.messages.back(), "Сохранено: " + Temp("поле/список.txt"));
+  EXPECT_EQ(testing_support::ReadBytes(data), original);
+  EXPECT_TRUE(dialogs.errors.empty());
+  fs::permissions(testing_support::PathOf(data), fs::perms::owner_all);
 }
 
 }  // namespace
