@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/convert_run.h"
+#include "cli/input_patterns.h"
 #include "cli/options.h"
 #include "cli/process_io.h"
 #include "platform/file_error_text.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   TCommandLine commandLine;
   try {
-    commandLine = ParseCommandLine(args);
+    commandLine = ParseCommandLine(args, ExpandInputPattern);
   } catch (const TUsageError& error) {
     std::cerr << error.what() << "\nTry 'trevalo-convert --help'.\n";
     return ExitFailure;

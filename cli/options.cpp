@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/regional.h"
 #include "engine/utf8.h"
@@ -162,14 +163,19 @@ void CheckCombination(const TConvertOptions& options) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(std::span<const std::string> args) {
+TCommandLine ParseCommandLine(std::span<const std::string> args, const TInputExpansion& expand) {
   TCommandLine line;
   TConvertOptions& options = line.options;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      options.inputs.push_back(arg);
+      if (!expand) {
+        options.inputs.push_back(arg);
+        continue;
+      }
+      for (std::string& input : expand(arg))
+        options.inputs.push_back(std::move(input));
       continue;
     }
     if (arg == "--") {
@@ -256,10 +262,15 @@ std::string_view HelpText() {
          "  --version                 show the version and exit\n"
          "\n"
          "A separator C is reduced to one byte as the locale's setting is.\n"
+         "INPUT files in UTF-8, or in UTF-16 with a byte-order mark, are recognised;\n"
+         "other files are read in the code page, in which the outputs are written.\n"
+#ifdef _WIN32
+         "A * or ? in the last part of an INPUT stands for the files it matches.\n"
+#endif
          "Without --txt, --csv and --output-dir the TXT file of the single INPUT goes to\n"
          "standard output. Messages go to standard error in UTF-8. Nothing is written for\n"
          "an INPUT without data. Redirected to a file or a pipe, standard output carries\n"
-         "the TXT file's bytes in its code page; on a Windows console both show as text.\n"
+         "the TXT file's bytes in its code page; on a terminal it shows as text.\n"
          "\n"
          "Exit status: 0 when every INPUT yielded data; 1 when at least one yielded no\n"
          "data; 3 when the limit of 10000 data lines stopped the conversion of an INPUT\n"

@@ -1,6 +1,7 @@
 // The command line of trevalo-convert: what it asks for, read without touching the system.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -48,11 +49,16 @@ struct TCommandLine {
 // is empty, not valid UTF-8 or whose character the reduction does not know is refused, and so
 // is a reduced byte that is a digit, '+', '-', 'E', 'e', below 0x20 or 0x7F, or for the decimal
 // separator ';' or '"'; the message names the option and the value.
+// Each INPUT as written stands for what `expand` gives for it (the files a Windows pattern
+// matches, ExpandInputPattern), in order; without `expand`, for itself. The checks below count
+// the INPUTs so expanded.
 // Throws TUsageError for an unknown option, a missing, empty or surplus value, a class list
 // other than meas and fix separated by commas, a code page other than 1251 and 65001, no
 // INPUT, --output-dir together with --txt or --csv, --txt and --csv naming the same path, and
 // several INPUTs without --output-dir.
-TCommandLine ParseCommandLine(std::span<const std::string> args);
+using TInputExpansion = std::function<std::vector<std::string>(const std::string& input)>;
+TCommandLine ParseCommandLine(std::span<const std::string> args,
+                              const TInputExpansion& expand = {});
 
 // The usage text for --help, ending with a line break.
 std::string_view HelpText();

@@ -577,6 +577,41 @@ TEST_F(ConverterProgramTest, DeviceNamesAreRefusedAsInputsAndOutputs) {
 }
 #endif
 
+#ifdef _WIN32
+// cmd.exe passes patterns on as they are: the converter expands them in the last part of each
+// INPUT, files only, in name order; one that matches nothing stays as it was written.
+TEST_F(ConverterProgramTest, PatternsInTheLastPartOfAnInputAreExpanded) {
+  for (const char* name : {"b.idx", "A.idx", "ab.idx"})
+    PlaceFixture(std::string("in/") + name, "only_fix_rows.idx");
+  PlaceFixture("in/good.IDX", "cyrillic_point_id_cp1251.idx");
+  PlaceFixture("in/other.txt", "cyrillic_point_id_cp1251.idx");
+  fs::create_directories(PathOf(Work("in/folder.idx")));
+
+  const TProgramRun run = Run({"--codepage=1251", "-o", Work("out"), Work("in/*.idx"),
+                               Work("in/?.idx"), Work("in*/*.idx"), Work("in/none*.idx")});
+  EXPECT_EQ(run.exitCode, 2);
+  // Each file without data says so under its path: the order in which they were converted.
+  std::vector<std::string> headings;
+  for (std::size_t at = 0; (at = run.err.find(Work("in/"), at)) != std::string::npos;) {
+    const std::size_t end = run.err.find(":\n", at);
+    if (end == std::string::npos) break;
+    headings.push_back(run.err.substr(at, end - at));
+    at = end;
+  }
+  EXPECT_EQ(headings,
+            (std::vector<std::string>{Work("in/A.idx"), Work("in/ab.idx"), Work("in/b.idx"),
+                                      Work("in/A.idx"), Work("in/b.idx")}))
+      << run.err;
+  // A pattern in a folder's name is not expanded, and one that matches nothing is a file name.
+  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in*/*.idx") + "\""), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in/none*.idx") + "\""), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(fs::exists(PathOf(Work("out/good.txt"))));
+  EXPECT_FALSE(fs::exists(PathOf(Work("out/other.txt"))));
+}
+#endif
+
 TEST_F(ConverterProgramTest, HelpAndVersionGoToStandardOutput) {
   const TProgramRun version = Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);

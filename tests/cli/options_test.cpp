@@ -77,6 +77,24 @@ TEST(CommandLineTest, FirstHelpOrVersionWinsOverWhatFollows) {
   EXPECT_THROW(ParseCommandLine(std::vector<std::string>{"--bogus", "--help"}), TUsageError);
 }
 
+// Only INPUTs are expanded, also after "--", and the rule of one INPUT without --output-dir counts
+// what they stand for.
+TEST(CommandLineTest, InputsStandForWhatTheirExpansionGives) {
+  const TInputExpansion expand = [](const std::string& input) {
+    return input.ends_with("*.idx") ? std::vector<std::string>{"a.idx", "b.idx"}
+                                    : std::vector<std::string>{input};
+  };
+  const std::vector<std::string> expanded = {"a.idx", "b.idx", "c", "a.idx", "b.idx"};
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"-o", "*.idx", "*.idx", "c", "--", "-*.idx"},
+                             expand)
+                .options.inputs,
+            expanded);
+  EXPECT_EQ(
+      ParseCommandLine(std::vector<std::string>{"--txt", "*.idx", "c"}, expand).options.txtPath,
+      "*.idx");
+  EXPECT_THROW(ParseCommandLine(std::vector<std::string>{"*.idx"}, expand), TUsageError);
+}
+
 class UsageErrorTest : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(UsageErrorTest, IsRefused) {
