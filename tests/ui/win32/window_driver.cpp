@@ -30,6 +30,8 @@
 //                               columns that are not the background to FILE, once they hold
 //                               still; prints where that text ends and the control's width
 //   close TITLE                 asks the window to close
+//   decimal-symbol SYMBOL       sets the user's decimal symbol and announces the change to every
+//                               window (WM_SETTINGCHANGE "intl"), as Control Panel does
 //   timed-open TITLE PATH DONE  as file-dialog, then waits until a window titled DONE is visible
 //                               and TITLE answers messages again, pressing OK in any message box
 //                               on the way; prints the milliseconds from pressing OK to the first
@@ -352,6 +354,12 @@ int Run(int count, wchar_t** arguments) {
     Print(std::to_string(end) + " " + std::to_string(shown.width));
   } else if (step == L"close") {
     PostMessageW(Window(title), WM_CLOSE, 0, 0);
+  } else if (step == L"decimal-symbol") {
+    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, title.c_str()))
+      Fail("the decimal symbol cannot be set");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 10000, &ignored);
   } else if (step == L"timed-open") {
     HWND owner = Window(title);
     const std::wstring done = argument(4);
