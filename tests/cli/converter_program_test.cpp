@@ -590,23 +590,23 @@ TEST_F(ConverterProgramTest, PatternsInTheLastPartOfAnInputAreExpanded) {
   const TProgramRun run = Run({"--codepage=1251", "-o", Work("out"), Work("in/*.idx"),
                                Work("in/?.idx"), Work("in*/*.idx"), Work("in/none*.idx")});
   EXPECT_EQ(run.exitCode, 2);
-  // Each file without data says so under its path: the order in which they were converted.
+  // Each INPUT with a message is headed by its path, in the order in which they were converted:
+  // the files without data in name order, then the names that matched nothing.
   std::vector<std::string> headings;
-  for (std::size_t at = 0; (at = run.err.find(Work("in/"), at)) != std::string::npos;) {
-    const std::size_t end = run.err.find(":\n", at);
-    if (end == std::string::npos) break;
-    headings.push_back(run.err.substr(at, end - at));
-    at = end;
+  std::size_t start = 0;
+  for (std::size_t end; (end = run.err.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = run.err.substr(start, end - start);
+    if (line.starts_with(Work("")) && line.ends_with(":"))
+      headings.push_back(line.substr(0, line.size() - 1));
   }
-  EXPECT_EQ(headings,
-            (std::vector<std::string>{Work("in/A.idx"), Work("in/ab.idx"), Work("in/b.idx"),
-                                      Work("in/A.idx"), Work("in/b.idx")}))
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          Work("in/A.idx"), Work("in/ab.idx"), Work("in/b.idx"), Work("in/A.idx"),
+                          Work("in/b.idx"), Work("in*/*.idx"), Work("in/none*.idx")}))
       << run.err;
   // A pattern in a folder's name is not expanded, and one that matches nothing is a file name.
-  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in*/*.idx") + "\""), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in/none*.idx") + "\""), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in*/*.idx") + "\""), std::string::npos);
+  EXPECT_NE(run.err.find("Unable to open file \"" + Work("in/none*.idx") + "\""),
+            std::string::npos);
   EXPECT_TRUE(fs::exists(PathOf(Work("out/good.txt"))));
   EXPECT_FALSE(fs::exists(PathOf(Work("out/other.txt"))));
 }
