@@ -1,6 +1,7 @@
 // Code page conversion and the reading of input files, for any bytes: Windows-1251 text
 // round-trips through UTF-8 without loss, encoding never lengthens a text, a file that is not
-// recognisably Unicode is decoded byte for byte, and whatever the bytes, the text read is UTF-8.
+// recognisably Unicode is decoded byte for byte, and the text read is UTF-8 unless the file's own
+// UTF-8 mark vouches for it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const TInputEncoding encoding = trevalo::InputEncodingOf(bytes, trevalo::CodePage1251);
   const std::string text = trevalo::DecodeFileText(std::string(bytes), trevalo::CodePage1251);
-  Require(trevalo::IsValidUtf8(text), "a file read under 1251 is valid UTF-8 text");
+  if (encoding == TInputEncoding::Utf8WithMark) {
+    Require(text == bytes.substr(3), "a file with the UTF-8 mark is the bytes after it");
+  } else {
+    Require(trevalo::IsValidUtf8(text), "a file read under 1251 without the UTF-8 mark is UTF-8");
+  }
   if (encoding == TInputEncoding::CodePage) {
     Require(text == utf8, "a 1251 file that is not recognisably Unicode decodes every byte");
   }

@@ -173,7 +173,8 @@ TChoices ChoicesFor(std::size_t size) {
 }
 
 void Convert(std::string bytes, trevalo::TCodePage codePage) {
-  const auto [classes, regional] = ChoicesFor(bytes.size());
+  const std::size_t size = bytes.size();
+  const auto [classes, regional] = ChoicesFor(size);
   const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
   const trevalo::TParseResult result =
       trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
@@ -220,7 +221,6 @@ std::string Utf16Of(std::string_view text, bool bigEndian) {
   };
   for (std::size_t at = 0; at < text.size();) {
     const trevalo::TUtf8Char c = trevalo::DecodeUtf8Char(text.substr(at));
-    Require(c.valid, "a text read under 1251 is valid UTF-8");
     if (c.code >= 0x10000) {
       unit(0xD800 + ((c.code - 0x10000) >> 10));
       unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
@@ -243,10 +243,14 @@ void CheckUnicodeForms(const std::string& bytes) {
   const TChoices choices = ChoicesFor(bytes.size());
   const std::string text = trevalo::DecodeFileText(bytes, trevalo::CodePage1251);
   const trevalo::TParseResult expected = ParseOf(text, choices);
-  std::vector<std::string> forms = {"\xFF\xFE" + Utf16Of(text, false),
-                                    "\xFE\xFF" + Utf16Of(text, true), "\xEF\xBB\xBF" + text};
-  // Without a mark, unless the text begins with U+FEFF, which would be taken for one.
-  if (!text.starts_with("\xEF\xBB\xBF")) forms.push_back(text);
+  // Behind the UTF-8 mark the bytes stand as they are, valid UTF-8 or not.
+  std::vector<std::string> forms = {"\xEF\xBB\xBF" + text};
+  if (trevalo::IsValidUtf8(text)) {
+    forms.push_back("\xFF\xFE" + Utf16Of(text, false));
+    forms.push_back("\xFE\xFF" + Utf16Of(text, true));
+    // Without a mark, unless the text begins with U+FEFF, which would be taken for one.
+    if (!text.starts_with("\xEF\xBB\xBF")) forms.push_back(text);
+  }
   for (const std::string& form : forms) {
     for (const trevalo::TCodePage codePage : {trevalo::CodePage1251, trevalo::CodePageUtf8}) {
       const trevalo::TParseResult got = ParseOf(trevalo::DecodeFileText(form, codePage), choices);
