@@ -60,44 +60,62 @@ class TFileBytes {
 // changed so recently that a further change could keep those times (within the file system's
 // timestamp granularity: the clock's tick, or 2 s where times have no fraction of a second) is
 // read once that granularity has passed, so any change during the read shows; that waits up to
-// 2 s. A regular file of size 0 is read to its end, since files of /proc have content but no
-// size. An input of unknown size (pipe, FIFO, device) is read to its end, its buffer growing as
-// the bytes come, but only up to MaxStreamBytes: a longer one is refused with the REASON "The
-// input does not end within 256 MiB", so an endless device cannot take all memory.
-// On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and
-// paths of any length work (extended-length form).
+// 2 s. A regular file of size 0 is read to its end, since some files have content but no
+// size. The files the kernel makes up as they are read (procfs, sysfs and their kin; Linux),
+// whose reported size is not their content, are read as a stream is, told by their file
+// system, not by their size. An input of unknown size (pipe, FIFO, device) is read to its end, its
+// buffer growing as the bytes come, but only up to MaxStreamBytes: a longer one is refused with the
+// REASON "The input does not end within 256 MiB", so an endless device cannot take all memory. On
+// Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and paths of
+// any length work (extended-length form).
 TFileBytes ReadWholeFile(const std::string& path);
 inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
 inline constexpr char FileChangedReason[] = "The file changed while it was read";
 inline constexpr char EndlessInputReason[] = "The input does not end within 256 MiB";
 inline constexpr char ReservedDeviceNameReason[] = "The name is reserved for a device on Windows";
+inline constexpr char FileInUseReason[] = "The file is in use by another program";
 
-// Decides, just before an existing regular file is replaced or overwritten, whether it may be:
-// called with the identity of the file the path leads to, as opened for writing; throws to
-// refuse, and then nothing is written. Never called for a new file, a device or a pipe.
+// Decides, just before an existing regular file is replaced or written (overwritten in place,
+// or written through a descriptor), whether it may be: called with the identity of the file the
+// path leads to, as opened for writing; throws to refuse, and then nothing is written. Never
+// called for a new file, a device or a pipe.
 using TReplaceCheck = std::function<void(const TFileIdentity&)>;
 
 // Replaces the file's content with `bytes`. The path is opened as given, so the system resolves
 // symbolic links, and refuses those it protects (a link planted by someone else in a shared
 // sticky folder, with fs.protected_symlinks); the file actually opened is the one written, and a
-// link stays a link (a dangling one gets the file it names created).
+// link stays a link (a dangling one gets the file it names created, which goes again when the
+// save fails or a signal of RemoveTemporaryFileOnSignals ends it).
 // - A new file, or an existing regular file: the bytes go to a temporary file beside it that is
 //   renamed over it only once everything is written and flushed, so a failure leaves an
-//   existing target as it was and no new one. The new file keeps the old one's permissions, its
-//   extended attributes (the POSIX ACL and user.* among them) where the system lets them be
-//   set, and its owner and group where the process may set them (as root). Another hard link
-//   to the old file keeps the old content.
+//   existing target as it was and no new one. The folder is opened once, and the check that it
+//   holds the file opened, the temporary file and the rename all go through that descriptor
+//   (POSIX), so a folder link changed meanwhile cannot send the new file into another folder.
+//   The new file keeps the old one's owner and group, its extended attributes (the POSIX ACL
+//   and user.* among them) where the system lets them be set, and its permissions; until its
+//   content is complete it is private to the process (0600), and then gets the ACL before the
+//   permissions, so at no moment may anyone open it whom the old file kept out. A file whose
+//   old one had no ACL gets none, even in a folder with a default ACL. Another hard link to the
+//   old file keeps the old content.
+// - A path that names one of the process's own descriptors (/dev/stdout, /dev/stderr,
+//   /dev/fd/N, /proc/self/fd/N; POSIX) is written through that descriptor at its position,
+//   appending where it was opened for appending (`>>`); the file behind it is not replaced.
 // - A device or a pipe is written directly; a FIFO without a reader is refused at once.
 // - In place: when the folder refuses a new file beside an existing target, or refuses to let
 //   it be replaced (a sticky folder and someone else's file, an append-only folder, a target
-//   bind-mounted over), but the target itself may be written, it is overwritten where it lies.
+//   bind-mounted over), or the new file could not keep the old one's owner and group (another
+//   user saves a file that its owner lets them write), but the target itself may be written, it
+//   is overwritten where it lies, and keeps its owner, group, ACL and permissions.
 //   Its whole new size is reserved first, and a refusal (no space, a quota, a file-size limit)
 //   leaves it as it was and throws "Stream write error"; an exclusive lock (flock) is held while
-//   it is overwritten and then cut to the new length, so two such saves never mix. What this
-//   path cannot promise: a crash, a power loss or SIGKILL in the middle leaves a mix of new and
-//   old bytes; on copy-on-write file systems the reservation may not cover the overwrite;
-//   programs that take no lock are not held off. A new file in an append-only folder is refused
-//   (EPERM), since a temporary file there could never be removed again.
+//   it is overwritten and then cut to the new length, so two such saves never mix. The lock is
+//   tried for a few seconds (InPlaceLockWaitMilliseconds), never waited for without end: a file
+//   that another program keeps locked throws "Unable to create file \"PATH\": FileInUseReason"
+//   and stays as it was. What this path cannot promise: a crash, a power loss or SIGKILL in the
+//   middle leaves a mix of new and old bytes; on copy-on-write file systems the reservation may
+//   not cover the overwrite; programs that take no lock are not held off. A new file in an
+//   append-only folder is refused (EPERM), since a temporary file there could never be removed
+//   again.
 // The temporary file is removed on every path out of this call (and, after
 // RemoveTemporaryFileOnSignals, when the process is interrupted).
 // On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and
@@ -111,7 +129,8 @@ void WriteWholeFile(const std::string& path, std::string_view bytes,
 
 // For a program without handlers of its own for these signals (the converter): SIGINT,
 // SIGTERM, SIGHUP and SIGQUIT (unless ignored) first remove the temporary file of a save in
-// progress and then end the process as they would have; while a file is overwritten in place
+// progress, and a target it made through a dangling link, and then end the process as they
+// would have; while a file is overwritten in place
 // they wait until it is complete. SIGXFSZ is ignored, so that a file-size limit fails the write
 // ("Stream write error") instead of ending the process. Does nothing on Windows.
 void RemoveTemporaryFileOnSignals();

@@ -1,15 +1,13 @@
 #include "platform/temporary_file_posix.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <random>
 #include <utility>
-
-#include "platform/save_signals_posix.h"
 
 namespace trevalo {
 
@@ -21,27 +19,25 @@ constexpr std::size_t TempNameStemBytes = 200;
 
 }  // namespace
 
-std::string FolderPrefix(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-TTempFile::TTempFile(const std::string& target, mode_t mode) {
-  const std::string folder = FolderPrefix(target);
-  const std::string stem = target.substr(folder.size(), TempNameStemBytes);
+TTempFile::TTempFile(int folder, const std::string& target, mode_t mode) {
+  known_.folder = folder;
+  const std::string stem = target.substr(0, TempNameStemBytes);
   static constexpr char Letters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
   for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
-    std::string candidate = folder + "." + stem + ".";
+    std::string candidate = "." + stem + ".";
     for (int i = 0; i < 6; ++i)
       candidate += Letters[pick(device)];
     const TSignalsHeldBack heldBack;
-    file_ = OpenFile(candidate, O_WRONLY | O_CREAT | O_EXCL, mode);
+    file_ = TFd(RetryOnInterrupt([&] {
+      return ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }));
     if (file_.valid()) {
-      path_ = std::move(candidate);
-      SetTemporaryFileOfSave(path_.c_str());
+      name_ = std::move(candidate);
+      known_.name = name_.c_str();
+      SetTemporaryFileOfSave(&known_);
       return;
     }
     error_ = errno;
@@ -51,22 +47,22 @@ TTempFile::TTempFile(const std::string& target, mode_t mode) {
 
 bool TTempFile::RenameTo(const std::string& target) {
   const TSignalsHeldBack heldBack;
-  if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+  if (::renameat(known_.folder, name_.c_str(), known_.folder, target.c_str()) != 0) return false;
   Forget();
   return true;
 }
 
 void TTempFile::Remove() {
   if (file_.valid()) file_.Close();
-  if (path_.empty()) return;
+  if (name_.empty()) return;
   const TSignalsHeldBack heldBack;
-  ::unlink(path_.c_str());
+  RemoveFileOfSave(known_);
   Forget();
 }
 
 void TTempFile::Forget() {
   SetTemporaryFileOfSave(nullptr);
-  path_.clear();
+  name_.clear();
 }
 
 }  // namespace trevalo

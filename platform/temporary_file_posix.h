@@ -6,20 +6,19 @@
 #include <string>
 
 #include "platform/file_descriptor_posix.h"
+#include "platform/save_signals_posix.h"
 
 namespace trevalo {
 
-// The path up to and including its last '/', or "" when it has none.
-std::string FolderPrefix(const std::string& path);
-
-// A new file with a unique name beside the target, removed again on every path unless it was
-// renamed over the target; known to the signal handlers (SetTemporaryFileOfSave) while it
-// exists.
+// A new file with a unique name (".NAME.XXXXXX") beside the target NAME in the folder open at a
+// descriptor, removed again on every path unless it was renamed over the target; known to the
+// signal handlers (SetTemporaryFileOfSave) while it exists. The folder's descriptor must stay
+// open while the object lives.
 class TTempFile {
  public:
   // Creates the file with the permissions `mode` (less the umask); when none can be made,
   // valid() is false and error() tells why.
-  TTempFile(const std::string& target, mode_t mode);
+  TTempFile(int folder, const std::string& target, mode_t mode);
   TTempFile(const TTempFile&) = delete;
   TTempFile& operator=(const TTempFile&) = delete;
   ~TTempFile() { Remove(); }
@@ -31,8 +30,8 @@ class TTempFile {
   // Closes the file; false when the system reports a failure (TFd::Close).
   bool Close() { return file_.Close(); }
 
-  // Renames the finished file over the target; it then no longer belongs to this object.
-  // Sets errno and keeps the file when the rename fails.
+  // Renames the finished file over `target` in the same folder; it then no longer belongs to
+  // this object. Sets errno and keeps the file when the rename fails.
   bool RenameTo(const std::string& target);
 
  private:
@@ -41,7 +40,8 @@ class TTempFile {
 
   TFd file_;
   int error_ = 0;
-  std::string path_;
+  std::string name_;
+  TFileToRemove known_;
 };
 
 }  // namespace trevalo

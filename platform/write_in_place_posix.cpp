@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/file_descriptor_posix.h"
 #include "platform/file_errors.h"
@@ -16,12 +18,20 @@ namespace trevalo {
 
 namespace {
 
-// Holds an exclusive lock on an open file until destroyed. Where the file system offers no
-// locks the writing goes on without one.
+// Holds an exclusive lock on an open file until destroyed; throws when another holds one for
+// longer than InPlaceLockWaitMilliseconds. Where the file system offers no locks the writing goes
+// on without one.
 class TExclusiveLock {
  public:
-  explicit TExclusiveLock(int fd) : fd_(fd) {
-    RetryOnInterrupt([&] { return ::flock(fd_, LOCK_EX); });
+  TExclusiveLock(const std::string& path, int fd) : fd_(fd) {
+    constexpr auto Pause = std::chrono::milliseconds(50);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(InPlaceLockWaitMilliseconds);
+    while (RetryOnInterrupt([&] { return ::flock(fd_, LOCK_EX | LOCK_NB); }) != 0 &&
+           errno == EWOULDBLOCK) {
+      if (std::chrono::steady_clock::now() >= deadline) throw CreateError(path, FileInUseReason);
+      std::this_thread::sleep_for(Pause);
+    }
   }
   TExclusiveLock(const TExclusiveLock&) = delete;
   TExclusiveLock& operator=(const TExclusiveLock&) = delete;
@@ -55,8 +65,8 @@ bool Reserve(int fd, off_t oldSize, off_t size) {
 
 }  // namespace
 
-void WriteInPlace(int fd, std::string_view bytes) {
-  const TExclusiveLock lock(fd);
+void WriteInPlace(const std::string& path, int fd, std::string_view bytes) {
+  const TExclusiveLock lock(path, fd);
   const TSignalsHeldBack heldBack;
   struct stat status;
   if (::fstat(fd, &status) != 0) throw WriteError();

@@ -14,16 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/hostile/slowed_converter.h"
 #include "tests/support/file_bytes.h"
 
 namespace trevalo {
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::StartSlowedConverter;
+using testing_support::Strace;
 using testing_support::TTempFolder;
 using testing_support::WriteBytes;
-
-constexpr char Strace[] = "/usr/bin/strace";
 
 // An IDX text with `rows` acceptable MEAS rows.
 std::string IdxWithRows(int rows) {
@@ -31,37 +32,6 @@ std::string IdxWithRows(int rows) {
   for (int i = 1; i <= rows; ++i)
     text += "P" + std::to_string(i) + ",1000.5,2000.25,100.125,MEAS\r\n";
   return text;
-}
-
-// Starts trevalo-convert with `args` under strace, each fcntl call held 1 s (the converter
-// makes two between its open and its first read; a busy machine still writes within that gap);
-// standard error goes to `errPath`.
-pid_t StartSlowedConverter(const std::vector<std::string>& args, const std::string& errPath) {
-  std::vector<std::string> command = {Strace,
-                                      "-o",
-                                      "/dev/null",
-                                      "-e",
-                                      "trace=fcntl",
-                                      "-e",
-                                      "inject=fcntl:delay_exit=1000000",
-                                      TREVALO_CONVERT_PROGRAM};
-  command.insert(command.end(), args.begin(), args.end());
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (err < 0) ::_exit(127);
-    ::dup2(err, 2);
-    // LeakSanitizer cannot work under ptrace; in a sanitizer build it would end the traced run.
-    const char* const asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    std::vector<char*> argv;
-    for (std::string& arg : command)
-      argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    ::execv(Strace, argv.data());
-    ::_exit(127);
-  }
-  return child;
 }
 
 // True once the file has been opened by someone, within 20 s.
@@ -82,7 +52,10 @@ TEST(ChangingInputTest, FileEmptyAtTheOpenAndWrittenBeforeTheReadIsRefused) {
   ASSERT_GE(inotify, 0);
   ASSERT_GE(::inotify_add_watch(inotify, input.c_str(), IN_OPEN), 0);
 
-  const pid_t converter = StartSlowedConverter({"--txt", output, input}, folder / "stderr");
+  // Each fcntl call is held 1 s: the converter makes two between its open and its first read,
+  // and a busy machine still writes within that gap.
+  const pid_t converter =
+      StartSlowedConverter({"--txt", output, input}, folder / "stderr", "fcntl", 1'000'000, true);
   ASSERT_GT(converter, 0);
   const bool opened = WaitForAnOpen(inotify);
   ::close(inotify);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -67,12 +68,20 @@ const passwd& Nobody() {
   if (::geteuid() != 0 || ::getpwnam("nobody") == nullptr) \
   GTEST_SKIP() << "acting as another user (nobody) needs root and that user"
 
-// In a child process: becomes nobody, runs `action` and exits with 0 when it returned true.
-[[noreturn]] void AsNobody(const std::function<bool()>& action) {
-  if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody().pw_gid) != 0 ||
-      ::setuid(Nobody().pw_uid) != 0)
-    std::_Exit(3);
+// In a child process: becomes the user `uid` of the group `gid` alone, runs `action` and exits
+// with 0 when it returned true.
+[[noreturn]] void AsUser(uid_t uid, gid_t gid, const std::function<bool()>& action) {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) std::_Exit(3);
   std::_Exit(action() ? 0 : 1);
+}
+
+[[noreturn]] void AsNobody(const std::function<bool()>& action) {
+  AsUser(Nobody().pw_uid, Nobody().pw_gid, action);
+}
+
+// Runs setfacl with `arguments` (paths in single quotes); false when it fails or is missing.
+bool SetFacl(const std::string& arguments) {
+  return std::system(("setfacl " + arguments + " 2>/dev/null").c_str()) == 0;
 }
 
 // A folder the test process owns in which nobody may not create files, holding `name`, which
@@ -98,6 +107,16 @@ TEST(ReadWholeFilePosixTest, ReadsPastASizeOfZero) {
   // Files of /proc report a size of 0 but have content.
   EXPECT_NE(ReadWholeFile("/proc/self/status").view().find("Name:"), std::string::npos);
   EXPECT_EQ(ReadWholeFile("/dev/null").view(), "");
+}
+
+// A file of sysfs reports a page as its size and holds a few bytes: that is no file that
+// changed while it was read.
+TEST(ReadWholeFilePosixTest, KernelFileWhoseSizeIsNotItsContentIsReadWhole) {
+  const std::string path = "/sys/kernel/mm/transparent_hugepage/enabled";
+  const std::string content = ReadBytes(path);
+  if (content.empty() || StatusOf(path).st_size == static_cast<off_t>(content.size()))
+    GTEST_SKIP() << path << " is missing or reports its size";
+  EXPECT_EQ(FileErrorOf([&] { EXPECT_EQ(ReadWholeFile(path).view(), content); }), "no error");
 }
 
 TEST(ReadWholeFilePosixTest, FifoWithoutWriterReadsAsEmptyWithoutWaiting) {
@@ -304,6 +323,35 @@ TEST(WriteWholeFilePosixTest, PipeIsWrittenDirectlyNotReplaced) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
 }
 
+// A path that names one of the process's own descriptors stands for that descriptor, as a
+// shell's redirection set it up: the file behind it keeps what it had before (">>" appends, and
+// a script writes around the save), and is not replaced by a new file.
+TEST(WriteWholeFilePosixTest, OwnDescriptorIsWrittenThroughAtItsPosition) {
+  const TTempFolder folder;
+  const std::string log = folder / "log.csv";
+  WriteBytes(log, "previous\n");
+  const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const std::string out = folder / "out.csv";
+  const int positioned = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(appending, 0);
+  ASSERT_GE(positioned, 0);
+  const ino_t logInode = StatusOf(log).st_ino;
+  ASSERT_EQ(::write(positioned, "HEAD\n", 5), 5);
+
+  WriteWholeFile("/dev/fd/" + std::to_string(appending), "list\r\n");
+  WriteWholeFile("/proc/self/fd/" + std::to_string(positioned), "list\r\n");
+  std::filesystem::create_symlink("/dev/fd/" + std::to_string(positioned), folder / "link");
+  WriteWholeFile(folder / "link", "more\r\n");
+  ASSERT_EQ(::write(positioned, "TAIL\n", 5), 5);
+  ::close(appending);
+  ::close(positioned);
+
+  EXPECT_EQ(ReadBytes(log), "previous\nlist\r\n");
+  EXPECT_EQ(StatusOf(log).st_ino, logInode) << "the file was replaced";
+  EXPECT_EQ(ReadBytes(out), "HEAD\nlist\r\nmore\r\nTAIL\n");
+  EXPECT_EQ(folder.Names().size(), 3u);
+}
+
 // Opening a FIFO for writing waits for a reader; a save must not wait for one forever.
 TEST(WriteWholeFilePosixTest, FifoWithoutReaderIsRefusedAtOnce) {
   const TTempFolder folder;
@@ -407,41 +455,41 @@ TEST(WriteWholeFilePosixTest, InPlaceSaveRefusedForItsSizeLeavesTheFileAsItWas) 
   EXPECT_EQ(ReadBytes(path), "old content\r\n");
 }
 
-// True when /proc/locks shows a process waiting for a lock on the file with this inode.
-bool SomeoneWaitsToLock(ino_t inode) {
-  std::ifstream locks("/proc/locks");
-  const std::string onInode = ":" + std::to_string(inode) + " ";
-  for (std::string line; std::getline(locks, line);) {
-    if (line.find("->") != std::string::npos && line.find(onInode) != std::string::npos)
-      return true;
-  }
-  return false;
-}
-
-TEST(WriteWholeFilePosixTest, InPlaceSaveWaitsForTheLockOfAnother) {
+// Another program's lock delays an in-place save by a few seconds at most: released in time, the
+// save goes on; kept, the save fails with its reason and the file stays as it was. Either way
+// the save never hangs the window.
+TEST(WriteWholeFilePosixTest, InPlaceSaveTriesTheLockOfAnotherForAFewSecondsOnly) {
   SKIP_UNLESS_ROOT();
   const TTempFolder folder;
   const std::string path = FileNobodyMayOnlyWrite(folder, "t.txt", "old content\r\n");
-  const int held = ::open(path.c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(held);  // the lock belongs to the open file, which the child would share
-    AsNobody([&] {
-      WriteWholeFile(path, "new\r\n");
-      return true;
-    });
+  for (const bool released : {true, false}) {
+    WriteBytes(path, "old content\r\n");
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(held);  // the lock belongs to the open file, which the child would share
+      ::alarm(20);    // a save that hangs ends here, failing the test instead of hanging it
+      AsNobody([&] {
+        const std::string error = FileErrorOf([&] { WriteWholeFile(path, "new\r\n"); });
+        return error == (released ? "no error"
+                                  : "Unable to create file \"" + path +
+                                        "\": The file is in use by another program");
+      });
+    }
+    if (released) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      ::close(held);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    if (!released) ::close(held);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "released: " << released;
+    EXPECT_EQ(ReadBytes(path), released ? "new\r\n" : "old content\r\n") << released;
+    EXPECT_LT(seconds.count(), 10.0) << "released: " << released;
   }
-  bool waited = false;
-  for (int i = 0; i < 1000 && !(waited = SomeoneWaitsToLock(StatusOf(path).st_ino)); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(waited) << "the second save did not wait for the lock";
-  EXPECT_EQ(ReadBytes(path), "old content\r\n");
-  ::close(held);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(ReadBytes(path), "new\r\n");
 }
 
 TEST(WriteWholeFilePosixTest, StickyFolderThatRefusesTheRenameIsWrittenInPlace) {
@@ -494,7 +542,9 @@ int gSignalToSend = 0;
   std::_Exit(1);
 }
 
-TEST(WriteWholeFilePosixTest, InterruptedSaveLeavesNoTemporaryFile) {
+// Neither the temporary file nor a file that the save made through a dangling link outlasts a
+// signal that ends the save: the old file is as it was, and a link still leads nowhere.
+TEST(WriteWholeFilePosixTest, InterruptedSaveLeavesNoFileOfItsOwn) {
   // SIGQUIT would leave a core file; none is wanted here.
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
@@ -502,9 +552,14 @@ TEST(WriteWholeFilePosixTest, InterruptedSaveLeavesNoTemporaryFile) {
     const TTempFolder folder;
     const std::string path = folder / "survey.txt";
     WriteBytes(path, "old content");
+    const std::string link = folder / "out.txt";
+    std::filesystem::create_symlink("real.txt", link);
     EXPECT_EXIT(InterruptSave(path, signal), testing::KilledBySignal(signal), "");
+    EXPECT_EXIT(InterruptSave(link, signal), testing::KilledBySignal(signal), "");
     EXPECT_EQ(ReadBytes(path), "old content");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"}) << strsignal(signal);
+    std::vector<std::string> names = folder.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"out.txt", "survey.txt"})) << strsignal(signal);
   }
 }
 
@@ -626,6 +681,28 @@ TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsAclAndExtendedAttributes) {
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EXIT(AsNobody([&] { return ReadBytes(path) == "NEW\r\n"; }), testing::ExitedWithCode(0),
                 "");
+  }
+}
+
+// A file made in a folder with a default ACL inherits it. One that replaces a file without an
+// ACL must not: the named user could not read the old file and cannot read the new one.
+TEST(WriteWholeFilePosixTest, ReplacedFileTakesNoAclFromTheFoldersDefault) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "da");
+  const std::string path = folder / "da/t.txt";
+  WriteBytes(path, "old\r\n");
+  ::chmod(path.c_str(), 0640);
+  if (!SetFacl("-d -m u:7777:rw '" + folder / "da" + "'"))
+    GTEST_SKIP() << "setfacl is missing or this file system keeps no ACL";
+  WriteWholeFile(path, "new\r\n");
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  EXPECT_EQ(AttributeOf(path, "system.posix_acl_access"), std::nullopt);
+  EXPECT_EQ(PermissionsOf(path), 0640u);
+  if (::geteuid() == 0) {
+    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EXIT(AsUser(7777, 7777, [&] { return ::open(path.c_str(), O_RDONLY) < 0; }),
+                testing::ExitedWithCode(0), "")
+        << "the user of the folder's default ACL can read the file";
   }
 }
 
