@@ -62,12 +62,12 @@ class TFileBytes {
 // read once that granularity has passed, so any change during the read shows; that waits up to
 // 2 s. A regular file of size 0 is read to its end, since some files have content but no
 // size. The files the kernel makes up as they are read (procfs, sysfs and their kin; Linux),
-// whose reported size is not their content, are read as a stream is, told by their file
-// system, not by their size. An input of unknown size (pipe, FIFO, device) is read to its end, its
-// buffer growing as the bytes come, but only up to MaxStreamBytes: a longer one is refused with the
-// REASON "The input does not end within 256 MiB", so an endless device cannot take all memory. On
-// Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and paths of
-// any length work (extended-length form).
+// whose reported size is not their content, are read as a stream is, told by their file system,
+// not by their size. An input of unknown size (pipe, FIFO, device) is read to its end, its
+// buffer growing as the bytes come, but only up to MaxStreamBytes: a longer one is refused with
+// the REASON "The input does not end within 256 MiB", so an endless device cannot take all
+// memory. On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused,
+// and paths of any length work (extended-length form).
 TFileBytes ReadWholeFile(const std::string& path);
 inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
 inline constexpr char FileChangedReason[] = "The file changed while it was read";

@@ -1,7 +1,11 @@
 // Reading a whole file on POSIX systems (ReadWholeFile).
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -39,8 +43,9 @@ std::size_t ReadUpTo(int fd, char* into, std::size_t room, const std::string& pa
 
 // A regular file, whatever its size at the open: its stamp (SameContentStamp) must be the same
 // at the end as at the open, or another program changed it meanwhile, and a mix of old and new
-// bytes must not pass for the file. A size of 0 is read to the end, since files of /proc have
-// content but no size; one that is really empty gets a new size and stamp when written.
+// bytes must not pass for the file. A size of 0 is read to the end, as files of some file
+// systems have content but no size; one that is really empty gets a new size and stamp when
+// written.
 TFileBytes ReadRegularFile(int fd, const struct stat& opened, const TReadUpTo& readUpTo,
                            const std::string& path) {
   if (static_cast<std::uintmax_t>(opened.st_size) > PTRDIFF_MAX) throw std::bad_alloc();
@@ -52,6 +57,34 @@ TFileBytes ReadRegularFile(int fd, const struct stat& opened, const TReadUpTo& r
   if (::fstat(fd, &now) != 0 || !SameContentStamp(opened, now))
     throw OpenError(path, FileChangedReason);
   return bytes;
+}
+
+// True for a file of a file system whose files the kernel makes up as they are read (procfs,
+// sysfs and their kin): the size such a file reports is not its content (0, or a page for
+// "/sys/kernel/mm/transparent_hugepage/enabled"), and nobody writes it as a copy is written.
+// The file system's own type tells it, not the size, so a regular file on an ordinary file
+// system that shrinks while it is read is still caught.
+bool IsMadeUpByTheKernel(int fd) {
+#ifdef __linux__
+  struct statfs system;
+  if (::fstatfs(fd, &system) != 0) return false;
+  switch (static_cast<unsigned long>(system.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+      return true;
+  }
+#else
+  (void)fd;
+#endif
+  return false;
 }
 
 }  // namespace
@@ -72,8 +105,9 @@ TFileBytes ReadWholeFile(const std::string& path) {
     const TReadUpTo readUpTo = [&](char* into, std::size_t room) {
       return ReadUpTo(fd.get(), into, room, path);
     };
-    if (S_ISREG(status.st_mode)) return ReadRegularFile(fd.get(), status, readUpTo, path);
-    // Pipes, FIFOs and devices have no size to check.
+    if (S_ISREG(status.st_mode) && !IsMadeUpByTheKernel(fd.get()))
+      return ReadRegularFile(fd.get(), status, readUpTo, path);
+    // Pipes, FIFOs, devices and the kernel's made-up files have no size to check.
     return ReadToEnd(readUpTo, path);
   });
 }
