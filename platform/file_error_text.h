@@ -13,6 +13,9 @@ std::string OpenFileErrorText(std::string_view path, std::string_view reason);
 // "Unable to create file \"PATH\": REASON": an output file could not be created.
 std::string CreateFileErrorText(std::string_view path, std::string_view reason);
 
+// "Unable to create folder \"PATH\": REASON": a folder for the outputs could not be made.
+std::string CreateFolderErrorText(std::string_view path, std::string_view reason);
+
 // Writing an output file or a standard stream failed.
 inline constexpr std::string_view StreamWriteErrorText = "Stream write error";
 

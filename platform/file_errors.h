@@ -20,6 +20,10 @@ inline TFileError CreateError(const std::string& path, std::string_view reason) 
   return TFileError(CreateFileErrorText(path, reason));
 }
 
+inline TFileError CreateFolderError(const std::string& path, std::string_view reason) {
+  return TFileError(CreateFolderErrorText(path, reason));
+}
+
 inline TFileError WriteError() {
   return TFileError(std::string(StreamWriteErrorText));
 }

@@ -48,7 +48,7 @@ void MakeFolders(const std::string& path) {
   for (const std::string& folder : FoldersDownTo(win::Utf8FromWide(win::SystemPath(path))))
     folders.push_back(win::WideFromUtf8(folder));
   if (const DWORD error = MakeWithParents(folders))
-    throw CreateError(path, win::SystemErrorText(error));
+    throw CreateFolderError(path, win::SystemErrorText(error));
 }
 
 }  // namespace trevalo
