@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/convert_texts.h"
 #include "engine/conversion_run.h"
 #include "engine/error_text.h"
 #include "engine/parse_table.h"
@@ -188,6 +189,12 @@ class TConversionRun {
   }
 
   int WriteStandardOutput(const TParseResult& parsed, TInputMessages& messages) {
+    // Redirected into an INPUT (">> survey.idx"), the list would be appended to the user's data.
+    if (const std::optional<TFileIdentity> out = StandardOutputFileIdentity();
+        out && IsAnInput(TFileKey{*out, {}})) {
+      messages.Print(StandardOutputIsAnInputText);
+      return ExitFailure;
+    }
     const std::string bytes = TxtFileBytes(parsed.txtLines, codePage_);
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out_.flush();

@@ -28,6 +28,10 @@ struct TFileIdentityHash {
 // nothing is there or the system does not tell (no permission to look).
 std::optional<TFileIdentity> FileIdentityOf(const std::string& path);
 
+// The identity of the file that standard output writes to, when that is a file on a disk (a
+// regular file, as after "> FILE" or ">> FILE"); none for a terminal, a pipe or a device.
+std::optional<TFileIdentity> StandardOutputFileIdentity();
+
 // A file name (UTF-8, no folder) as the system compares names within one folder, so that two
 // names of one file give the same text: on Windows without trailing dots and spaces, which the
 // system drops, and in upper case, since names that differ only in case name one file there;

@@ -31,6 +31,13 @@ std::optional<TFileIdentity> FileIdentityOf(const std::string& path) {
   return identity;
 }
 
+std::optional<TFileIdentity> StandardOutputFileIdentity() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) != FILE_TYPE_DISK)
+    return std::nullopt;
+  return win::IdentityOfOpenFile(out);
+}
+
 std::string FileNameKey(std::string_view name) {
   while (!name.empty() && (name.back() == '.' || name.back() == ' '))
     name.remove_suffix(1);

@@ -31,6 +31,8 @@ struct TProgramRun {
 struct TRunConditions {
   // Where standard output goes; empty: into a file that becomes TProgramRun::out.
   std::filesystem::path stdoutPath;
+  // Standard output appends to stdoutPath (">>") instead of replacing what it holds (">").
+  bool appendToStdout = false;
 #ifndef _WIN32
   // RLIMIT_FSIZE in bytes for the child, which ignores SIGXFSZ so that a write fails instead.
   std::optional<rlim_t> fileSizeLimit;
@@ -66,13 +68,16 @@ inline HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, D
 inline TProgramRun RunWithOutputs(const std::filesystem::path& program,
                                   const std::vector<std::string>& args,
                                   const std::filesystem::path& outPath,
-                                  const std::filesystem::path& errPath, const TRunConditions&) {
+                                  const std::filesystem::path& errPath,
+                                  const TRunConditions& conditions) {
   std::wstring commandLine = QuotedArgument(program.wstring());
   for (const std::string& arg : args) {
     commandLine += L" " + QuotedArgument(PathOf(arg).wstring());
   }
   const HANDLE in = InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  const HANDLE out = conditions.appendToStdout
+                         ? InheritableFile(outPath, FILE_APPEND_DATA, OPEN_ALWAYS)
+                         : InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -111,7 +116,9 @@ inline TProgramRun RunWithOutputs(const std::filesystem::path& program,
   const pid_t child = fork();
   if (child == 0) {
     const int in = open("/dev/null", O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out =
+        open(outPath.c_str(), O_WRONLY | O_CREAT | (conditions.appendToStdout ? O_APPEND : O_TRUNC),
+             0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) _exit(127);
     dup2(in, 0);

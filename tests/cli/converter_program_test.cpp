@@ -536,8 +536,8 @@ TEST_F(ConverterProgramTest, OutputDirIsMadeWithTheFoldersAboveIt) {
   }
 }
 
-// A folder that cannot be made is reported once for the call, with the system's reason, and a
-// file in its place is left as it was.
+// A folder that cannot be made is reported once for the call, as a folder, with the system's
+// reason, and a file in its place is left as it was.
 TEST_F(ConverterProgramTest, OutputDirThatCannotBeMadeIsReportedOnce) {
   const std::string input = Fixture("cyrillic_point_id_cp1251.idx");
   const std::string file = Place("taken", "a file, not a folder\r\n");
@@ -545,10 +545,15 @@ TEST_F(ConverterProgramTest, OutputDirThatCannotBeMadeIsReportedOnce) {
     std::string dir;
     const char* posixReason;
   };
-  for (const Case& c : {Case{file, "File exists"}, Case{Work("taken/out"), "Not a directory"}}) {
+  std::vector<Case> cases = {{file, "File exists"}, {Work("taken/out"), "Not a directory"}};
+#ifndef _WIN32
+  fs::create_symlink("nowhere", PathOf(Work("dangling")));
+  cases.push_back({Work("dangling"), "File exists"});
+#endif
+  for (const Case& c : cases) {
     const TProgramRun run = Run({"-o", c.dir, input, input});
     EXPECT_EQ(run.exitCode, 2) << c.dir;
-    const std::string head = "Unable to create file \"" + c.dir + "\": ";
+    const std::string head = "Unable to create folder \"" + c.dir + "\": ";
 #ifdef _WIN32
     EXPECT_EQ(run.err.substr(0, head.size()), head);
     EXPECT_GT(run.err.size(), head.size() + 1);
@@ -559,6 +564,33 @@ TEST_F(ConverterProgramTest, OutputDirThatCannotBeMadeIsReportedOnce) {
     EXPECT_EQ(ReadBytes(file), "a file, not a folder\r\n");
   }
 }
+
+#ifndef _WIN32
+// A path deeper than the system takes is refused at once, before any folder of it is made.
+TEST_F(ConverterProgramTest, OutputDirTooLongForTheSystemIsRefusedBeforeAnythingIsMade) {
+  std::string deep = Work("c");
+  for (int i = 0; i < 35000; ++i)
+    deep += "/c";
+  const TProgramRun run = Run({"-o", deep, Fixture("cyrillic_point_id_cp1251.idx")});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Unable to create folder \"" + deep + "\": File name too long\n");
+  EXPECT_FALSE(fs::exists(PathOf(Work("c"))));
+}
+
+// Standard output redirected into an INPUT (">> survey.idx") would append the list to the
+// user's data. (On Windows the share mode of the redirection keeps the INPUT from being read.)
+TEST_F(ConverterProgramTest, StandardOutputIntoAnInputIsRefused) {
+  const std::string idx = IdxWithRows(2);
+  const std::string input = Place("survey.idx", idx);
+  TRunConditions intoInput;
+  intoInput.stdoutPath = PathOf(input);
+  intoInput.appendToStdout = true;
+  const TProgramRun run = Run({input}, intoInput);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "Not written: standard output is one of the INPUT files.\n");
+  EXPECT_EQ(ReadBytes(input), idx);
+}
+#endif
 
 #ifdef _WIN32
 // A device's name would write to a serial port, or wait on one for an input.
