@@ -11,48 +11,56 @@ constexpr std::size_t CursorContext = 4;
 
 }  // namespace
 
-int ColumnLeft(std::size_t column, TColumnPixels pixels) {
-  const std::size_t room = static_cast<std::size_t>(MaxContentWidth - pixels.margin);
-  const std::size_t width = static_cast<std::size_t>(pixels.width);
-  if (column > room / width) return MaxContentWidth;
-  return pixels.margin + static_cast<int>(column * width);
+TContentX ColumnLeft(std::size_t column, TColumnPixels pixels) {
+  // Lines are cut at 16 MiB, so no column comes near the end of 64 bits.
+  return pixels.margin + static_cast<TContentX>(column) * pixels.width;
 }
 
-int ContentWidth(std::size_t columns, TColumnPixels pixels) {
-  const int left = ColumnLeft(columns, pixels);
-  return left >= MaxContentWidth - pixels.margin - 1 ? MaxContentWidth : left + 1 + pixels.margin;
+TContentX ContentWidth(std::size_t columns, TColumnPixels pixels) {
+  return ColumnLeft(columns, pixels) + 1 + pixels.margin;
 }
 
-TColumnSpan ColumnsInSight(int scroll, int viewWidth, TColumnPixels pixels) {
-  const long long left = static_cast<long long>(scroll) - pixels.margin;
-  const long long right = left + std::max(viewWidth, 0);
-  const long long first = std::max(left, 0LL) / pixels.width;
-  const long long last = right <= 0 ? 0 : (right + pixels.width - 1) / pixels.width;
+TListSideways ListSideways(std::size_t columns, TColumnPixels pixels, int leastWidth,
+                           int viewWidth) {
+  const TContentX content = ContentWidth(columns, pixels);
+  if (content <= MaxPixelCountedWidth) {
+    return {static_cast<int>(std::max<TContentX>(content, leastWidth)), 1};
+  }
+  // Steps of a column: the last one shows the content's end at the view's right edge.
+  const TContentX steps = (content - viewWidth + pixels.width - 1) / pixels.width;
+  return {static_cast<int>(std::min<TContentX>(viewWidth + steps, INT_MAX)), pixels.width};
+}
+
+TColumnSpan ColumnsInSight(TContentX viewLeft, int viewWidth, TColumnPixels pixels) {
+  const TContentX left = viewLeft - pixels.margin;
+  const TContentX right = left + std::max(viewWidth, 0);
+  const TContentX first = std::max<TContentX>(left, 0) / pixels.width;
+  const TContentX last = right <= 0 ? 0 : (right + pixels.width - 1) / pixels.width;
   return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(first, last))};
 }
 
-int FollowCursor(int scroll, std::size_t column, int viewWidth, TColumnPixels pixels) {
-  const long long cursor = ColumnLeft(column, pixels);
-  const long long context =
-      std::min<long long>(static_cast<long long>(CursorContext) * pixels.width, viewWidth / 4);
-  long long next = scroll;
-  if (cursor - scroll < pixels.margin) {
-    next = cursor - pixels.margin - static_cast<long long>(CursorContext) * pixels.width;
-  } else if (cursor + 1 - scroll > viewWidth) {
+TContentX FollowCursor(TContentX viewLeft, std::size_t column, int viewWidth,
+                       TColumnPixels pixels) {
+  const TContentX cursor = ColumnLeft(column, pixels);
+  const TContentX context =
+      std::min<TContentX>(static_cast<TContentX>(CursorContext) * pixels.width, viewWidth / 4);
+  TContentX next = viewLeft;
+  if (cursor - viewLeft < pixels.margin) {
+    next = cursor - pixels.margin - static_cast<TContentX>(CursorContext) * pixels.width;
+  } else if (cursor + 1 - viewLeft > viewWidth) {
     next = cursor + 1 - viewWidth + context;
   }
-  return static_cast<int>(std::clamp<long long>(next, 0, MaxContentWidth));
+  return std::max<TContentX>(next, 0);
 }
 
-int WheelPixels(int delta, int columnsPerNotch, TColumnPixels pixels, int& rest) {
+TContentX WheelPixels(int delta, int columnsPerNotch, TColumnPixels pixels, int& rest) {
   // `rest` counts in units of a notch's WheelDelta-th part of a column, so no turn is lost to
   // rounding.
-  const long long units =
-      static_cast<long long>(rest) + static_cast<long long>(delta) * std::max(columnsPerNotch, 1);
-  const long long columns = units / WheelDelta;
+  const TContentX units =
+      static_cast<TContentX>(rest) + static_cast<TContentX>(delta) * std::max(columnsPerNotch, 1);
+  const TContentX columns = units / WheelDelta;
   rest = static_cast<int>(units - columns * WheelDelta);
-  return static_cast<int>(
-      std::clamp<long long>(columns * pixels.width, -MaxContentWidth, MaxContentWidth));
+  return columns * pixels.width;
 }
 
 }  // namespace trevalo::win

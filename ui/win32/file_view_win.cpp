@@ -133,10 +133,18 @@ void TWin32FileView::SetViewWidth(int width) {
 
 void TWin32FileView::FitColumn() {
   // LVM_SETCOLUMNWIDTH takes only 16 bits of width; a column of a long line is far wider.
+  const TContentX left = SidewaysScroll();
+  const TListSideways sideways = ListSideways(widest_.Columns(), pixels_, viewWidth_, ViewWidth());
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
-  column.cx = std::max(ContentWidth(widest_.Columns(), pixels_), viewWidth_);
+  column.cx = sideways.width;
   ListView_SetColumn(list_, 0, &column);
+  if (sideways.step != step_) {
+    // The same place in sight, counted in the new steps.
+    step_ = sideways.step;
+    ScrollSideways(left - SidewaysScroll());
+    InvalidateRect(list_, nullptr, TRUE);
+  }
 }
 
 // --- The list's own messages ----------------------------------------------------------------
@@ -151,7 +159,24 @@ LRESULT CALLBACK TWin32FileView::ListProc(HWND list, UINT message, WPARAM wParam
   }
   // No exception may pass through the system's code that called us.
   LRESULT result = 0;
-  RunGuarded(view->errors_, [&] { result = view->HandleList(message, wParam, lParam); });
+  RunGuarded(view->errors_,
+             [&] { result = view->HandleListRedrawingMoves(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TWin32FileView::HandleListRedrawingMoves(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Counted a column a step, the list view moves its pixels by steps, not by the columns'
+  // widths: whatever moved it sideways draws the lines anew. Only the outermost message is
+  // watched, as asking the list where it stands is a message too.
+  if (step_ == 1 || handling_) return HandleList(message, wParam, lParam);
+  handling_ = true;
+  struct TDone {
+    bool& handling;
+    ~TDone() { handling = false; }
+  } done{handling_};
+  const int position = ListPosition();
+  const LRESULT result = HandleList(message, wParam, lParam);
+  if (list_ && ListPosition() != position) InvalidateRect(list_, nullptr, FALSE);
   return result;
 }
 
@@ -186,6 +211,13 @@ LRESULT TWin32FileView::HandleList(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS: {
       const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
       OnFocus(message == WM_SETFOCUS);
+      return result;
+    }
+    case WM_SIZE: {
+      // Counted a column a step, the end depends on the view's width: a scroll bar that comes
+      // or goes changes it.
+      const LRESULT result = DefSubclassProc(list_, message, wParam, lParam);
+      if (step_ > 1) FitColumn();
       return result;
     }
     case WM_PAINT:
@@ -247,7 +279,7 @@ bool TWin32FileView::OnSidewaysBar(WORD request) {
       bar.cbSize = sizeof bar;
       bar.fMask = SIF_TRACKPOS;
       GetScrollInfo(list_, SB_HORZ, &bar);
-      ScrollSideways(bar.nTrackPos - SidewaysScroll());
+      ScrollSideways(static_cast<TContentX>(bar.nTrackPos - ListPosition()) * step_);
       return true;
     }
   }
@@ -259,9 +291,8 @@ void TWin32FileView::OnClick(POINT point) {
   hit.pt = point;
   const int item = ListView_HitTest(list_, &hit);
   if (item < 0 || item != FocusedItem()) return;
-  const RECT bounds = ItemBounds(item);
-  const long long x = static_cast<long long>(point.x) - bounds.left - pixels_.margin;
-  const long long column = std::max(0LL, (x + pixels_.width / 2) / pixels_.width);
+  const TContentX x = point.x + SidewaysScroll() - pixels_.margin;
+  const TContentX column = std::max<TContentX>(0, (x + pixels_.width / 2) / pixels_.width);
   MoveCursorTo(PlaceBefore(item, static_cast<std::size_t>(column)).column);
 }
 
@@ -331,7 +362,8 @@ void TWin32FileView::DrawLine(HDC context, int item) {
   // The selection looks the same with and without the focus, as in the Qt view.
   FillRect(context, &seen, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 
-  const TColumnSpan span = ColumnsInSight(-bounds.left, ViewWidth(), pixels_);
+  const TContentX viewLeft = SidewaysScroll();
+  const TColumnSpan span = ColumnsInSight(viewLeft, ViewWidth(), pixels_);
   const TLinePlace from = PlaceBefore(item, span.first);
   const std::wstring text = WideFromUtf8(ShownColumns(Shown(item), span.first, span.last, from));
   if (!text.empty()) {
@@ -340,8 +372,8 @@ void TWin32FileView::DrawLine(HDC context, int item) {
     SetBkMode(context, TRANSPARENT);
     SetTextColor(context, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const int top = bounds.top + (bounds.bottom - bounds.top - textHeight_) / 2;
-    ExtTextOutW(context, bounds.left + ColumnLeft(span.first, pixels_), top, ETO_CLIPPED, &seen,
-                text.c_str(), static_cast<UINT>(text.size()), advances.data());
+    ExtTextOutW(context, static_cast<int>(ColumnLeft(span.first, pixels_) - viewLeft), top,
+                ETO_CLIPPED, &seen, text.c_str(), static_cast<UINT>(text.size()), advances.data());
     SelectObject(context, previous);
   }
   if (item == FocusedItem() && GetFocus() == list_) DrawFocusRect(context, &seen);
@@ -414,10 +446,14 @@ int TWin32FileView::ViewWidth() const {
   return client.right;
 }
 
-int TWin32FileView::SidewaysScroll() const {
-  // Column 0 begins at the items' left edge, which lies left of the view by the scroll.
+int TWin32FileView::ListPosition() const {
+  // Column 0 begins at the items' left edge, which lies left of the view by the position.
   if (!lines_ || lines_->size() == 0) return 0;
   return -ItemBounds(0).left;
+}
+
+TContentX TWin32FileView::SidewaysScroll() const {
+  return static_cast<TContentX>(ListPosition()) * step_;
 }
 
 std::size_t TWin32FileView::CursorColumn() const {
@@ -436,16 +472,21 @@ void TWin32FileView::KeepCursorInSight() {
   if (item < 0) return;
   // The current line may not be measured yet: the scroll bar must reach its end now.
   if (widest_.Include(PlaceBefore(item, SIZE_MAX).column)) FitColumn();
-  const int scroll = SidewaysScroll();
-  ScrollSideways(FollowCursor(scroll, CursorColumn(), ViewWidth(), pixels_) - scroll);
+  const TContentX left = SidewaysScroll();
+  ScrollSideways(FollowCursor(left, CursorColumn(), ViewWidth(), pixels_) - left);
 }
 
-void TWin32FileView::ScrollSideways(int pixels) {
-  const int scroll = SidewaysScroll();
+void TWin32FileView::ScrollSideways(TContentX pixels) {
+  const int position = ListPosition();
   const int end = std::max(ListView_GetColumnWidth(list_, 0) - ViewWidth(), 0);
-  const int target = static_cast<int>(std::clamp<long long>(static_cast<long long>(scroll) + pixels,
-                                                            0, static_cast<long long>(end)));
-  if (target != scroll) ListView_Scroll(list_, target - scroll, 0);
+  // Whole steps, rounded onwards, so that a cursor the view follows comes wholly into sight.
+  const TContentX target = SidewaysScroll() + pixels;
+  const TContentX steps = pixels >= 0 ? (target + step_ - 1) / step_ : target / step_;
+  const int next = static_cast<int>(std::clamp<TContentX>(steps, 0, end));
+  if (next != position) {
+    ListView_Scroll(list_, next - position, 0);
+    if (step_ > 1) InvalidateRect(list_, nullptr, FALSE);
+  }
   PlaceCaret();
 }
 
@@ -457,7 +498,7 @@ void TWin32FileView::PlaceCaret() {
     return;
   }
   const RECT bounds = ItemBounds(item);
-  const long long x = static_cast<long long>(bounds.left) + ColumnLeft(CursorColumn(), pixels_);
+  const TContentX x = ColumnLeft(CursorColumn(), pixels_) - SidewaysScroll();
   const int top = bounds.top + (bounds.bottom - bounds.top - textHeight_) / 2;
   SetCaretPos(static_cast<int>(std::clamp<long long>(x, INT_MIN / 2, INT_MAX / 2)), top);
 }

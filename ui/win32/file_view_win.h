@@ -5,7 +5,9 @@
 //   start (engine/line_columns.h, as in the Qt view);
 // - its one column is as wide as the widest line, so the list view shows a horizontal scroll bar
 //   while some line is wider than the view; the lines of a large file are measured while the
-//   window is idle, after it is shown, and the current line at once;
+//   window is idle, after it is shown, and the current line at once. Where a line is wider than
+//   the list view's positions can count in pixels, its one column is as wide as the view and a
+//   step for every column it may scroll (file_view_scroll.h), so every line's end is in reach;
 // - a cursor (the system caret, while the view has the focus) stands in a column of the focused
 //   line: Left and Right move it by one character, Home and End to the line's start and end
 //   (Ctrl+Home and Ctrl+End go to the first and last line), a click puts it under the mouse, and
@@ -60,12 +62,15 @@ class TWin32FileView {
   // The cursor's column in the focused line (0 without one), and its pixels of the content.
   std::size_t CursorColumn() const;
   TColumnPixels Pixels() const { return pixels_; }
-  // How far the view is scrolled sideways, in pixels of the content.
-  int SidewaysScroll() const;
+  // How far the view is scrolled sideways: the content's pixel at its left edge.
+  TContentX SidewaysScroll() const;
+  // How many of the content's pixels a step of the list view's sideways position stands for.
+  int SidewaysStep() const { return step_; }
 
  private:
   static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR self);
+  LRESULT HandleListRedrawingMoves(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleList(UINT message, WPARAM wParam, LPARAM lParam);
 
   bool OnKey(WPARAM key);
@@ -89,7 +94,9 @@ class TWin32FileView {
   int ViewWidth() const;
   void MoveCursorTo(std::size_t column);
   void KeepCursorInSight();
-  void ScrollSideways(int pixels);
+  // The list view's own sideways position, in its steps.
+  int ListPosition() const;
+  void ScrollSideways(TContentX pixels);
   void PlaceCaret();
   void FitColumn();
 
@@ -99,11 +106,13 @@ class TWin32FileView {
   TWidestLine widest_;
   HFONT font_ = nullptr;
   TColumnPixels pixels_{1, 0};
+  int step_ = 1;
   int textHeight_ = 0;
   int viewWidth_ = 0;
   std::size_t column_ = 0;  // where the cursor was put; shown at the end of a shorter line
   int wheelRest_ = 0;
   bool caret_ = false;
+  bool handling_ = false;  // a message of the list is being handled
 
   struct TKeptPlaces {
     int item = -1;

@@ -27,12 +27,25 @@ TEST(FileViewScrollTest, ColumnsInSightAreThoseThatMeetTheView) {
   }
 }
 
-TEST(FileViewScrollTest, ContentOfAHugeLineStaysWithinInt) {
+TEST(FileViewScrollTest, TheListCountsPixelsOfOrdinaryLinesAndColumnsOfHugeOnes) {
   EXPECT_EQ(ContentWidth(0, Pixels), 7);
   EXPECT_EQ(ContentWidth(10, Pixels), 3 + 80 + 1 + 3);
-  // A 16 MiB line of tabs has 128 Mi columns: its far end is out of reach, not out of range.
-  EXPECT_EQ(ContentWidth(std::size_t{128} << 20, TColumnPixels{24, 3}), MaxContentWidth);
-  EXPECT_EQ(ColumnLeft(std::size_t{1} << 62, Pixels), MaxContentWidth);
+  const TListSideways narrow = ListSideways(10, Pixels, 500, 520);
+  EXPECT_EQ(narrow.width, 500) << "as wide as the view at least";
+  EXPECT_EQ(narrow.step, 1);
+  const TListSideways wide = ListSideways(100'000, Pixels, 500, 520);
+  EXPECT_EQ(wide.width, ContentWidth(100'000, Pixels));
+  EXPECT_EQ(wide.step, 1);
+  // A 16 MiB line of tabs has 128 Mi columns: more pixels than an int counts, but every column
+  // is a step of the list's position, and the last step shows the content's end.
+  constexpr std::size_t Columns = std::size_t{128} << 20;
+  constexpr TColumnPixels Wide{24, 3};
+  const TListSideways huge = ListSideways(Columns, Wide, 480, 500);
+  EXPECT_EQ(huge.step, 24);
+  const TContentX lastLeft = TContentX{huge.width - 500} * huge.step;
+  EXPECT_GE(lastLeft + 500, ContentWidth(Columns, Wide));
+  EXPECT_LT(lastLeft + 500 - 24, ContentWidth(Columns, Wide));
+  EXPECT_EQ(ColumnsInSight(lastLeft, 500, Wide).last, Columns + 1) << "the cursor's place after it";
 }
 
 TEST(FileViewScrollTest, FollowingTheCursorScrollsOnlyWhenItLeavesTheView) {

@@ -47,7 +47,7 @@ class FileViewWinTest : public WindowWinTest {
     return ListView_GetColumnWidth(Memo(), 0) - client.right;
   }
   // The cursor's left edge in the view.
-  int CursorX() const {
+  TContentX CursorX() const {
     return ColumnLeft(FileView().CursorColumn(), FileView().Pixels()) - FileView().SidewaysScroll();
   }
 };
@@ -110,7 +110,7 @@ TEST_F(FileViewWinTest, ALargeFileIsMeasuredWhileIdleAndTheCurrentLineAtOnce) {
   // The widest line comes after more than a step of measuring.
   const std::string wide = std::string(TWidestLine::StepBytes, 'x') + "\tEND";
   ShowLines({std::string(TWidestLine::StepBytes, 'a'), ShortLine, wide});
-  const int wideWidth = ContentWidth(LineColumns(wide), FileView().Pixels());
+  const auto wideWidth = ContentWidth(LineColumns(wide), FileView().Pixels());
   EXPECT_LT(ListView_GetColumnWidth(Memo(), 0), wideWidth) << "not measured yet";
   FocusLine(2);
   Key(VK_END);
@@ -141,7 +141,7 @@ TEST_F(FileViewWinTest, EndScrollsToTheLastColumnAndHomeBack) {
   bar.cbSize = sizeof bar;
   bar.fMask = SIF_POS;
   GetScrollInfo(Memo(), SB_HORZ, &bar);
-  EXPECT_EQ(bar.nPos, FileView().SidewaysScroll());
+  EXPECT_EQ(bar.nPos, FileView().SidewaysScroll()) << "counted in pixels";
   RECT client;
   GetClientRect(Memo(), &client);
   EXPECT_GT(CursorX(), 0);
@@ -175,7 +175,7 @@ TEST_F(FileViewWinTest, LeftAndRightStepOverATabAsOneCharacter) {
 TEST_F(FileViewWinTest, WheelsAndScrollBarArrowsScrollSideways) {
   UINT columnsPerNotch = 0;
   SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &columnsPerNotch, 0);
-  const int notch = static_cast<int>(columnsPerNotch) * FileView().Pixels().width;
+  const TContentX notch = TContentX{columnsPerNotch} * FileView().Pixels().width;
   ASSERT_GT(notch, 0);
   // Towards the user with Shift: towards the lines' ends.
   SendMessageW(Memo(), WM_MOUSEWHEEL, Wheel(MK_SHIFT, -WHEEL_DELTA), 0);
@@ -199,9 +199,9 @@ TEST_F(FileViewWinTest, ATabScrolledIntoSightIsDrawnToTheStopCountedFromTheLineS
   SetFocus(nullptr);  // no focus frame
   const TDrawnView drawn(Memo());
   const TColumnPixels pixels = FileView().Pixels();
-  const int scroll = FileView().SidewaysScroll();
-  const int left = ColumnLeft(1004, pixels) - scroll;
-  const int right = ColumnLeft(1011, pixels) - scroll;
+  const TContentX scroll = FileView().SidewaysScroll();
+  const int left = static_cast<int>(ColumnLeft(1004, pixels) - scroll);
+  const int right = static_cast<int>(ColumnLeft(1011, pixels) - scroll);
   ASSERT_GE(left, 0);
   ASSERT_LE(right, drawn.Width());
   const RECT tabbed = LineBounds(Memo(), 1);
@@ -216,6 +216,30 @@ TEST_F(FileViewWinTest, ATabScrolledIntoSightIsDrawnToTheStopCountedFromTheLineS
     }
   }
   EXPECT_GT(ink, 0) << "END is drawn";
+}
+
+// A line of 10 M tabs is 80 M columns wide, more pixels than the list view's positions count:
+// End still brings its last characters into sight, drawn, with the cursor after them.
+TEST_F(FileViewWinTest, EndReachesTheEndOfALineWiderThanPixelsCanCount) {
+  const std::string line = std::string(10'000'000, '\t') + "END";
+  ShowLines({ShortLine, line});
+  FocusLine(1);
+  Key(VK_END);
+  EXPECT_EQ(FileView().CursorColumn(), 80'000'003u);
+  SetFocus(nullptr);  // no focus frame
+  const TDrawnView drawn(Memo());
+  const TColumnPixels pixels = FileView().Pixels();
+  const TContentX end = CursorX();
+  ASSERT_GE(end, 3 * pixels.width);
+  ASSERT_LE(end, drawn.Width());
+  const RECT row = LineBounds(Memo(), 1);
+  int ink = 0;
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  for (int y = row.top; y < row.bottom; ++y) {
+    for (int x = static_cast<int>(end) - 3 * pixels.width; x < end; ++x)
+      ink += drawn.At(x, y) != background;
+  }
+  EXPECT_GT(ink, 0) << "END is not drawn before the cursor";
 }
 
 }  // namespace
