@@ -33,6 +33,12 @@ std::string ExtendedLengthPath(std::string_view fullPath) {
   return std::string(fullPath);
 }
 
+std::string ClassicPath(std::string_view path) {
+  if (path.starts_with("\\\\?\\UNC\\")) return "\\\\" + std::string(path.substr(8));
+  if (path.starts_with("\\\\?\\")) return std::string(path.substr(4));
+  return std::string(path);
+}
+
 std::vector<std::string> FoldersDownTo(std::string_view extendedPath) {
   // Where the volume ends: "\\?\C:" or "\\?\UNC\server\share".
   std::size_t volumeEnd = std::string_view::npos;

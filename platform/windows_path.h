@@ -16,6 +16,11 @@ namespace trevalo {
 // path) are returned unchanged.
 std::string ExtendedLengthPath(std::string_view fullPath);
 
+// The classic form of an extended-length path, undoing ExtendedLengthPath: "\\?\C:\a" gives
+// "C:\a" and "\\?\UNC\server\share\a" gives "\\server\share\a", for the programs that
+// take no other (the common file dialogs). Any other text is returned unchanged.
+std::string ClassicPath(std::string_view path);
+
 // The folders from the top of the path's volume down to the path itself, each in the path's own
 // extended-length form, for making them one by one: "\\?\C:\a\b" gives "\\?\C:\a" and
 // "\\?\C:\a\b"; the volume ("\\?\C:\", "\\?\UNC\server\share") is none of them. Empty

@@ -9,6 +9,7 @@
 
 #include "platform/file_io.h"
 #include "tests/support/file_error_of.h"
+#include "tests/support/long_folders_win.h"
 #include "tests/support/temp_folder.h"
 
 namespace trevalo {
@@ -16,23 +17,6 @@ namespace {
 
 using testing_support::FileErrorOf;
 using testing_support::TTempFolder;
-
-// Removes the given folders (extended-length paths, deepest last) and the files in the deepest
-// once the test is over: the test folder's own cleaning stops at 260 characters.
-class TRemovedAfterwards {
- public:
-  explicit TRemovedAfterwards(std::vector<std::wstring> folders) : folders_(std::move(folders)) {}
-  TRemovedAfterwards(const TRemovedAfterwards&) = delete;
-  TRemovedAfterwards& operator=(const TRemovedAfterwards&) = delete;
-  ~TRemovedAfterwards() {
-    DeleteFileW((folders_.back() + L"\\итог.txt").c_str());
-    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
-      RemoveDirectoryW(folder->c_str());
-  }
-
- private:
-  std::vector<std::wstring> folders_;
-};
 
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -48,9 +32,9 @@ TEST(MakeFoldersWinTest, FoldersBeyond260CharactersAreMade) {
     name += "п";
   const std::wstring wideName(100, L'п');
   const std::wstring base = L"\\\\?\\" + folder.path().wstring();
-  const TRemovedAfterwards removed({base + L"\\" + wideName,
-                                    base + L"\\" + wideName + L"\\" + wideName,
-                                    base + L"\\" + wideName + L"\\" + wideName + L"\\" + wideName});
+  const testing_support::TLongFolders removed(
+      {base + L"\\" + wideName, base + L"\\" + wideName + L"\\" + wideName,
+       base + L"\\" + wideName + L"\\" + wideName + L"\\" + wideName});
   const std::string deep = folder / (name + "\\" + name + "\\" + name);
 
   MakeFolders(deep);
@@ -62,7 +46,7 @@ TEST(MakeFoldersWinTest, FoldersBeyond260CharactersAreMade) {
   const std::string under = deep + "\\итог.txt\\a";
   EXPECT_TRUE(FileErrorOf([&] {
                 MakeFolders(under);
-              }).starts_with("Unable to create file \"" + under + "\": "));
+              }).starts_with("Unable to create folder \"" + under + "\": "));
   EXPECT_EQ(ReadWholeFile(deep + "\\итог.txt").view(), "2\r\n");
 }
 

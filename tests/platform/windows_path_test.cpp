@@ -23,10 +23,16 @@ TEST(WindowsPathTest, ExtendedLengthFormOfFullPaths) {
       {"C:a.txt", "C:a.txt"},
       {"", ""},
   };
-  for (const auto& [full, extended] : cases)
+  for (const auto& [full, extended] : cases) {
     EXPECT_EQ(ExtendedLengthPath(full), extended) << full;
+    if (extended != full) {
+      EXPECT_EQ(ClassicPath(extended), full) << extended;
+    }
+  }
   const std::string deep = "C:\\" + std::string(300, 'a') + "\\b.txt";
   EXPECT_EQ(ExtendedLengthPath(deep), "\\\\?\\" + deep);
+  EXPECT_EQ(ClassicPath("\\\\.\\COM1"), "\\\\.\\COM1");
+  EXPECT_EQ(ClassicPath("a.txt"), "a.txt");
 }
 
 TEST(WindowsPathTest, FoldersDownToAPathKeepTheExtendedForm) {

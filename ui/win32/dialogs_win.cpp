@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/windows_path.h"
 
 namespace trevalo::win {
 
@@ -13,6 +15,9 @@ namespace {
 
 // The longest path the dialogs return (the extended length limit).
 constexpr DWORD PathBufferLength = 32768;
+// The longest folder the dialogs start in, less one: the longest Windows makes without the
+// extended-length form.
+constexpr std::size_t DialogFolderLimit = MAX_PATH - 12;
 
 // While a dialog owned by the main window is open, the other top-level windows of the program
 // (the preview) take no input either; the dialog itself disables its owner.
@@ -53,6 +58,37 @@ std::wstring DocumentsFolder() {
   return folder;
 }
 
+namespace {
+
+// True when the shell finds the folder by this spelling, as the dialogs look it up: Wine makes
+// up short names that the file functions take but its shell does not.
+bool ShellFinds(const std::wstring& folder) {
+  PIDLIST_ABSOLUTE items = nullptr;
+  const bool found = SUCCEEDED(SHParseDisplayName(folder.c_str(), nullptr, &items, 0, nullptr));
+  CoTaskMemFree(items);
+  return found;
+}
+
+}  // namespace
+
+std::wstring DialogStartFolder(const std::string& folder) {
+  // Without a folder of its own the dialog would start in the current folder when it holds files
+  // of the filter, and the Start menu starts the program in its own folder, by readme.txt.
+  if (folder.empty()) return DocumentsFolder();
+  const std::wstring wide = WideFromUtf8(folder);
+  if (wide.size() < DialogFolderLimit) return wide;
+  const std::wstring extended = SystemPath(folder);
+  std::wstring shortForm(extended.size() + 1, L'\0');
+  const DWORD length =
+      GetShortPathNameW(extended.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
+  if (length > 0 && length < shortForm.size()) {
+    shortForm.resize(length);
+    shortForm = WideFromUtf8(ClassicPath(Utf8FromWide(shortForm)));
+    if (shortForm.size() < DialogFolderLimit && ShellFinds(shortForm)) return shortForm;
+  }
+  return DocumentsFolder();
+}
+
 std::wstring DialogFilter(const std::string& filter) {
   std::wstring entries = WideFromUtf8(filter);
   for (wchar_t& character : entries) {
@@ -75,10 +111,7 @@ std::optional<std::string> TWin32Dialogs::ChooseFile(const TFileDialogSettings& 
                                                      bool save) {
   const std::wstring filter = DialogFilter(settings.filter);
   const std::wstring title = WideFromUtf8(settings.title);
-  // Without a folder of its own the dialog would start in the current folder when it holds files
-  // of the filter, and the Start menu starts the program in its own folder, by readme.txt.
-  const std::wstring initialDir =
-      settings.initialDir.empty() ? DocumentsFolder() : WideFromUtf8(settings.initialDir);
+  const std::wstring initialDir = DialogStartFolder(settings.initialDir);
   const std::wstring defaultExt = WideFromUtf8(settings.defaultExt);
   std::wstring proposed = WideFromUtf8(settings.fileName);
   std::vector<wchar_t> path(PathBufferLength, L'\0');

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/wide_text_win.h"
+#include "platform/windows_path.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/long_folders_win.h"
 #include "tests/support/owned_dialog_win.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
@@ -177,6 +180,40 @@ TEST_F(DialogsWinTest, TheOpenDialogStartsInDocumentsOffersTheFiltersAndCancelCh
   EXPECT_FALSE(readOnlyBox) << "a «Только для чтения» box, which means nothing here";
   EXPECT_EQ(form.FileName(), "");
   EXPECT_EQ(Text(view.Control(idLabel1)), "  Файл не выбран");
+}
+
+// A file loaded from a folder of 300 characters makes that the folder both dialogs start in,
+// which is longer than the dialogs' own room: neither ends the program, and each starts in that
+// folder (given in its short form, where the shell finds it so) or in the user's Documents (under
+// Wine, whose shell finds no short names).
+TEST_F(DialogsWinTest, DialogsGivenAFolderLongerThanTheyTakeStartWhereTheyCan) {
+  const testing_support::TTempFolder base;
+  const testing_support::TLongFolders long300(
+      L"\\\\?\\" + base.path().wstring(),
+      {std::wstring(100, L'п'), std::wstring(100, L'р'), std::wstring(100, L'с')});
+  const std::string folder = ClassicPath(Utf8FromWide(long300.Deepest()));
+  ASSERT_GE(WideFromUtf8(folder).size(), 300u);
+  ASSERT_TRUE(FileIdentityOf(folder));
+  EXPECT_EQ(DialogStartFolder(testing_support::Utf8Of(base.path())), base.path().wstring())
+      << "a folder the dialogs take is given as it is";
+  for (const bool save : {false, true}) {
+    TFileDialogSettings settings;
+    settings.filter = "Все файлы|*.*";
+    settings.initialDir = folder;
+    settings.fileName = save ? "итог.txt" : "";
+    std::wstring shown;
+    AnswerDialog(
+        view.Window(),
+        [&] { save ? dialogs.ChooseFileToSave(settings) : dialogs.ChooseFileToOpen(settings); },
+        [&](HWND dialog) {
+          shown = FolderShown(dialog);
+          PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+    const std::optional<TFileIdentity> shownIdentity = FileIdentityOf(Utf8FromWide(shown));
+    EXPECT_TRUE(shownIdentity == FileIdentityOf(folder) ||
+                shownIdentity == FileIdentityOf(Utf8FromWide(DocumentsFolder())))
+        << (save ? "save" : "open") << " dialog in " << Utf8FromWide(shown);
+  }
 }
 
 TEST(DialogFilterTest, SplitsEntriesAtBarsAndEndsWithTwoNuls) {
