@@ -1,6 +1,8 @@
 #include "ui/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "ui/qt/qt_text.h"
 
@@ -35,6 +37,11 @@ QStringList QtNameFilters(std::string_view filter) {
   return filters;
 }
 
+QString DefaultDialogFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& settings,
                          TFileDialogKind kind) {
   if (kind == TFileDialogKind::Open) {
@@ -51,7 +58,8 @@ void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& setting
   if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size()) {
     dialog.selectNameFilter(filters[settings.filterIndex - 1]);
   }
-  if (!settings.initialDir.empty()) dialog.setDirectory(ToQString(settings.initialDir));
+  dialog.setDirectory(settings.initialDir.empty() ? DefaultDialogFolder()
+                                                  : ToQString(settings.initialDir));
   if (!settings.fileName.empty()) dialog.selectFile(ToQString(settings.fileName));
   dialog.setDefaultSuffix(ToQString(settings.defaultExt));
 }

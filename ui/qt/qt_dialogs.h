@@ -19,10 +19,15 @@ QStringList QtNameFilters(std::string_view filter);
 
 enum class TFileDialogKind { Open, Save };
 
+// Where a file dialog given no initial folder starts: the user's Documents folder where it exists
+// (as the desktop names it: ~/Документы for a Russian user), else the home folder. The working
+// folder would be "/" for a program started from the menu.
+QString DefaultDialogFolder();
+
 // Applies the settings to the dialog: title (when not empty), name filters with the entry
-// `filterIndex` selected (ignored when out of range), initial folder and proposed file name
-// (when not empty), default suffix. Open: an existing file must be chosen. Save: replacing an
-// existing file is confirmed first.
+// `filterIndex` selected (ignored when out of range), initial folder (DefaultDialogFolder when
+// empty), proposed file name (when not empty), default suffix. Open: an existing file must be
+// chosen. Save: replacing an existing file is confirmed first.
 void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogSettings& settings,
                          TFileDialogKind kind);
 

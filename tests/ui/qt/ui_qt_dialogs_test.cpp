@@ -54,6 +54,55 @@ TEST(FileDialogTest, OpenDialogWantsAnExistingFile) {
   EXPECT_EQ(dialog.selectedNameFilter(), "Файлы данных (*.idx *.txt *.dat)");
 }
 
+// HOME and XDG_CONFIG_HOME of the user for the life of the object, as they were afterwards.
+class TUserFolders {
+ public:
+  explicit TUserFolders(const QString& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+  }
+  ~TUserFolders() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", config_);
+  }
+  TUserFolders(const TUserFolders&) = delete;
+  TUserFolders& operator=(const TUserFolders&) = delete;
+
+ private:
+  QByteArray home_;
+  QByteArray config_;
+};
+
+TEST(FileDialogTest, OpenDialogStartsInDocumentsOrElseAtHome) {
+  const testing_support::TTempFolder folder;
+  const QString home = ToQString(testing_support::Utf8Of(folder.path()));
+  const TUserFolders user(home);
+  TFileDialogSettings settings;
+  settings.filter = "Файлы данных|*.idx;*.txt;*.dat|Все файлы|*.*";
+  const auto startsIn = [&settings] {
+    QFileDialog dialog;
+    ConfigureFileDialog(dialog, settings, TFileDialogKind::Open);
+    return dialog.directory();
+  };
+  EXPECT_EQ(startsIn(), QDir(home)) << "no Documents folder";
+
+  // A Russian desktop names it in user-dirs.dirs.
+  ASSERT_TRUE(QDir(home).mkpath(QStringLiteral(".config")));
+  QFile names(home + QStringLiteral("/.config/user-dirs.dirs"));
+  ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+  names.write("XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n");
+  names.close();
+  EXPECT_EQ(startsIn(), QDir(home)) << "named, but not made";
+  ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Документы")));
+  EXPECT_EQ(startsIn(), QDir(home + QStringLiteral("/Документы")));
+
+  // A folder of its own comes first.
+  settings.initialDir = testing_support::Utf8Of(folder.path() / "a");
+  ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("a")));
+  EXPECT_EQ(startsIn(), QDir(home + QStringLiteral("/a")));
+}
+
 TEST(MessageBoxTest, ShowsTheTextAsTypedNeverAsRichText) {
   const auto box = MakeMessageBox(nullptr, "ID <b>P1</b> &amp;\r\nline 2", TMessageKind::Message);
   EXPECT_EQ(box->Text(), "ID <b>P1</b> &amp;\nline 2");
