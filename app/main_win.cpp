@@ -1,5 +1,5 @@
-// The Windows program: the Win32 window over the workflow, the file given at start, and the
-// message loop.
+// The Windows program: its command line (--help and --version answered in a message box), the
+// Win32 window over the workflow, the file given on the command line, and the message loop.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/running_mark_win.h"
 #include "engine/error_text.h"
@@ -15,32 +16,58 @@
 #include "ui/win32/dialogs_win.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
+#include "workflow/program_arguments.h"
 
 namespace {
 
-// The full path of the file given as the first argument ("Open with" in Explorer), if any.
-std::optional<std::wstring> FileGivenAtStart() {
+constexpr int ExitUsage = 2;
+
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> ProgramArguments() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!arguments) return {};
-  std::optional<std::wstring> path;
-  if (count > 1) {
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length =
-        GetFullPathNameW(arguments[1], static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-      full.resize(length);
-      length = GetFullPathNameW(arguments[1], length, full.data(), nullptr);
-    }
-    if (length > 0 && length < full.size()) path = full.substr(0, length);
-  }
+  std::vector<std::string> args;
+  if (!arguments) return args;
+  for (int i = 1; i < count; ++i)
+    args.push_back(trevalo::win::Utf8FromWide(arguments[i]));
   LocalFree(arguments);
-  return path;
+  return args;
+}
+
+// The full path of a file given on the command line, if the system can make one of it.
+std::optional<std::wstring> FullPath(const std::string& file) {
+  const std::wstring given = trevalo::win::WideFromUtf8(file);
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD length =
+      GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length >= full.size()) {
+    full.resize(length);
+    length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+  }
+  if (length == 0 || length >= full.size()) return {};
+  return full.substr(0, length);
+}
+
+int ShowBox(const std::string& text, UINT icon, int exitCode) {
+  MessageBoxW(nullptr, trevalo::win::WideFromUtf8(text).c_str(), trevalo::win::MessageTitle,
+              MB_OK | icon);
+  return exitCode;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  const trevalo::TProgramArguments command = trevalo::ReadProgramArguments(ProgramArguments());
+  switch (command.command) {
+    case trevalo::TProgramCommand::ShowHelp:
+      return ShowBox(std::string(trevalo::ProgramHelpText()), MB_ICONINFORMATION, 0);
+    case trevalo::TProgramCommand::ShowVersion:
+      return ShowBox(trevalo::ProgramVersionText(), MB_ICONINFORMATION, 0);
+    case trevalo::TProgramCommand::UsageError:
+      return ShowBox(command.message, MB_ICONERROR, ExitUsage);
+    case trevalo::TProgramCommand::OpenWindow:
+      break;
+  }
   const trevalo::win::TRunningMark running;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
@@ -50,10 +77,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     dialogs.SetOwner(view.Window());
     trevalo::TForm1 form(dialogs, view);
     view.Show(showCommand);
-    // A file given at start opens in the shown window as one chosen in the open dialog would;
-    // further arguments are ignored.
-    if (const std::optional<std::wstring> path = FileGivenAtStart()) {
-      form.OpenFile(trevalo::win::Utf8FromWide(*path));
+    // A file given at start ("Open with" in Explorer) opens in the shown window as one chosen in
+    // the open dialog would.
+    if (command.file) {
+      if (const std::optional<std::wstring> path = FullPath(*command.file)) {
+        form.OpenFile(trevalo::win::Utf8FromWide(*path));
+      }
     }
     return view.RunMessageLoop();
   } catch (...) {

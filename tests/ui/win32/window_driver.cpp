@@ -14,6 +14,8 @@
 //                               box, OK, and waits until the dialog has closed
 //   message TITLE               prints the text of the message box owned by the window, presses
 //                               OK and waits until the box has closed
+//   box TITLE                   the same for a message box of its own titled TITLE (one that no
+//                               window owns)
 //   dump-dialog TITLE          lists the controls of the dialog owned by the window: id, class,
 //                               text (to see what a step failed on)
 //   move TITLE X Y              moves the window and waits until it and its owner are redrawn
@@ -272,6 +274,18 @@ int Run(int count, wchar_t** arguments) {
   } else if (step == L"message") {
     HWND owner = Window(title);
     HWND box = WaitFor([&] { return OwnedDialog(owner); }, "a message box");
+    Print(Utf8FromWide(TextOf(Descendant(box, MessageText))));
+    PressOk(box);
+    WaitClosed(box);
+  } else if (step == L"box") {
+    HWND box = WaitFor(
+        [&] {
+          HWND found = VisibleTopLevel(title);
+          wchar_t className[16] = {};
+          if (found) GetClassNameW(found, className, 16);
+          return std::wstring(className) == L"#32770" ? found : nullptr;
+        },
+        "a message box " + Utf8FromWide(title));
     Print(Utf8FromWide(TextOf(Descendant(box, MessageText))));
     PressOk(box);
     WaitClosed(box);

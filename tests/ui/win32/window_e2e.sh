@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# End to end under Wine, on the X server in DISPLAY: starts trevalo.exe, presses «Открыть файл...»,
+# End to end under Wine, on the X server in DISPLAY: first trevalo.exe --version, which answers in
+# a message box and ends; then starts trevalo.exe, presses «Открыть файл...»,
 # gives a path with Cyrillic letters to the open dialog, waits for the preview window, saves the
 # TXT list through the save dialog and compares its bytes with the Linux converter's output for
 # the same file. Then it opens the same table from a path too long for the status line, with long
@@ -44,6 +45,11 @@ folder="$work/съёмка 2024"
 mkdir -p "$folder"
 input="$folder/участок №1.idx"
 cp "$root/tests/fixtures/cyrillic_ids_and_awkward_numbers_cp1251.idx" "$input"
+
+"$root/cmake/wine-run" "$build/app/trevalo.exe" --version &
+program=$!
+expect "the version's message box" "trevalo $version" "$(driver box Trevalo)"
+wait "$program" || fail "trevalo.exe --version ended with status $?"
 
 "$root/cmake/wine-run" "$build/app/trevalo.exe" &
 program=$!
