@@ -79,7 +79,10 @@ TWin32FileView::~TWin32FileView() {
 // --- What the window sets -------------------------------------------------------------------
 
 void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  // No line is left selected or focused: an empty list keeps neither. Cleared line by line
+  // (LVM_SETITEMSTATE for all) it would take seconds for the millions of a large file.
+  ListView_SetItemCountEx(list_, 0, 0);
+  ListView_SetSelectionMark(list_, -1);
   lines_ = std::move(lines);
   widest_.Reset(lines_.get());
   column_ = 0;
@@ -332,6 +335,9 @@ LRESULT TWin32FileView::OnNotify(const NMHDR& header) {
     case LVN_KEYDOWN: {
       const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
       if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedLines();
+      if (key.wVKey == 'A' && GetKeyState(VK_CONTROL) < 0) {
+        ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+      }
       return 0;
     }
     case LVN_ODFINDITEMW:  // no search by typed letters

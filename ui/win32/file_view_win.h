@@ -15,7 +15,8 @@
 //   it in sight;
 // - Shift with the wheel, and a horizontal wheel, scroll sideways; the scroll bar's arrows move
 //   by a column, its empty part by a view's width;
-// - Ctrl+C copies the selected lines whole, in file order, joined by CR LF.
+// - Ctrl+A selects every line; Ctrl+C copies the selected lines whole, in file order, joined by
+//   CR LF.
 #pragma once
 
 #include <windows.h>
