@@ -19,6 +19,13 @@ namespace {
 
 constexpr char Version[] = TREVALO_VERSION;
 
+constexpr char OneFileAtATimeMessage[] =
+    "Открыть можно только один файл за раз: перетащите в окно один файл, а не несколько файлов "
+    "или папку.";
+
+// The preview's title: this, then " — " and the file's name; this alone while it is empty.
+constexpr char ResultWindowTitle[] = "Выходной файл";
+
 constexpr char ChooseClassMessage[] =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
     "Если ничего экспортировать не требуется, просто завершите сеанс.";
@@ -73,13 +80,15 @@ class TForm1::TRunSteps final : public TConversionSteps {
 
   void Message(const std::string& message) override { form_.FDialogs.ShowMessage(message); }
 
-  // OpenDialog1's folder and the preview window stay as they were.
+  // OpenDialog1's folder stays as it was; the preview, which showed the last file's list, is
+  // emptied.
   void NoData(const std::string& message) override {
     form_.FDialogs.ShowMessage(message);
     form_.FView.SetLabelText("Файл: " + form_.FFileName + "   (данных нет)");
     form_.FView.SetEnabled(TFormButton::btnSaveTxt, false);
     form_.FView.SetEnabled(TFormButton::btnSaveCsv, false);
     form_.FView.SetEnabled(TFormButton::btnNext, true);
+    form_.EmptyResultWindow();
   }
 
   void Data() override {
@@ -138,7 +147,7 @@ void TForm1::btnNextClick() {
     FView.SetEnabled(TFormButton::btnSaveTxt, false);
     FView.SetEnabled(TFormButton::btnSaveCsv, false);
     FView.SetEnabled(TFormButton::btnNext, false);
-    FView.ClearPreview();
+    EmptyResultWindow();
     // Last step, so its own error handling shows what this handler's would.
     btnOpenClick();
   });
@@ -159,6 +168,14 @@ void TForm1::OpenFile(const std::string& path) {
   RunGuarded(FDialogs, [this, &path] {
     if (ConfirmClassChosen()) LoadFile(path);
   });
+}
+
+void TForm1::FilesDropped(const std::vector<TDroppedItem>& items) {
+  if (items.size() == 1 && !items.front().folder) {
+    OpenFile(items.front().path);
+    return;
+  }
+  RunGuarded(FDialogs, [this] { FDialogs.ShowMessage(OneFileAtATimeMessage); });
 }
 
 void TForm1::RegionalSettingsChanged() {
@@ -185,7 +202,12 @@ void TForm1::LoadFile(const std::string& path) {
 }
 
 void TForm1::ShowResultWindow() {
-  FView.ShowPreview("Выходной файл — " + std::string(FileNameOfPath(FFileName)), FTxtLines);
+  FView.ShowPreview(std::string(ResultWindowTitle) + " — " + std::string(FileNameOfPath(FFileName)),
+                    FTxtLines);
+}
+
+void TForm1::EmptyResultWindow() {
+  FView.ClearPreview(ResultWindowTitle);
 }
 
 std::string TForm1::DefaultBaseName() const {

@@ -17,6 +17,12 @@
 
 namespace trevalo {
 
+// One of the things dropped on the window from the file manager.
+struct TDroppedItem {
+  std::string path;  // UTF-8, full
+  bool folder = false;
+};
+
 class TForm1 {
  public:
   // Completes a view that shows its design (state "no file"): the title gets the version, the
@@ -40,6 +46,10 @@ class TForm1 {
   // A file chosen outside the open dialog (dropped on the window, or given at start): the class
   // guard, then LoadFile, under the general error handling.
   void OpenFile(const std::string& path);
+  // Files or folders dropped on the window or the preview: one file is opened as OpenFile opens
+  // it; anything else (several files, a folder) only shows the message that one file at a time
+  // can be opened.
+  void FilesDropped(const std::vector<TDroppedItem>& items);
 
   // Reads the user's regional number settings again (the system announced a change).
   void RegionalSettingsChanged();
@@ -60,6 +70,9 @@ class TForm1 {
   bool ConfirmClassChosen();
   void LoadFile(const std::string& path);
   void ShowResultWindow();
+  // Empties the preview, whose list is no longer the loaded one, and takes the file's name out
+  // of its title.
+  void EmptyResultWindow();
   std::string DefaultBaseName() const;
   // Writes a list to the chosen path in the code page, asking `mayReplace` about an existing
   // file first (SaveTxtFile, SaveCsvFile).

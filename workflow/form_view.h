@@ -31,9 +31,9 @@ class TFormView {
  public:
   virtual ~TFormView() = default;
 
-  // Connects the view's events to the form: each button's click to its handler, a dropped file
-  // to TForm1::OpenFile, the system's announcement of changed regional settings to
-  // TForm1::RegionalSettingsChanged. Called once, by the form's constructor.
+  // Connects the view's events to the form: each button's click to its handler, what is dropped
+  // from the file manager to TForm1::FilesDropped, the system's announcement of changed regional
+  // settings to TForm1::RegionalSettingsChanged. Called once, by the form's constructor.
   //
   // Lifetime: the view is made first and outlives the form (the form holds a reference to it).
   // The form's destructor calls Unbind, after which the view's events reach no form: the
@@ -52,8 +52,9 @@ class TFormView {
   // The preview window: made on first use (centred, 720 x 480, owned by the main window), then
   // titled, filled with a copy of the lines, shown without waiting and brought to the front.
   virtual void ShowPreview(const std::string& title, const std::vector<std::string>& lines) = 0;
-  // Empties the preview's text when the preview exists; its title and visibility stay.
-  virtual void ClearPreview() = 0;
+  // When the preview exists: empties its text and gives it this title; whether it is shown
+  // stays as it is.
+  virtual void ClearPreview(const std::string& title) = 0;
 
   // A wait cursor from SetBusy(true) until SetBusy(false); calls do not nest.
   virtual void SetBusy(bool busy) = 0;

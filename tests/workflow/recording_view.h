@@ -76,8 +76,10 @@ class TRecordingView final : public TFormView {
     previewLines = lines;
     ++previewShows;
   }
-  void ClearPreview() override {
-    if (previewMade) previewLines.clear();
+  void ClearPreview(const std::string& text) override {
+    if (!previewMade) return;
+    previewTitle = text;
+    previewLines.clear();
   }
   void SetBusy(bool on) override {
     EXPECT_NE(on, busy) << "wait cursor calls nested";

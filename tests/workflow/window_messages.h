@@ -16,4 +16,8 @@ inline std::string SaveOverDataFileMessage(const std::string& path) {
          "\r\n\r\nНичего не записано. Сохраните список под другим именем.";
 }
 
+inline const std::string OneFileAtATimeMessage =
+    "Открыть можно только один файл за раз: перетащите в окно один файл, а не несколько файлов "
+    "или папку.";
+
 }  // namespace trevalo

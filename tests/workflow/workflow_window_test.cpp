@@ -61,7 +61,11 @@ TEST_F(WorkflowWindowTest, EveryGuardedActionRefusesWithoutAClassAndShowsNoDialo
   const std::string other = CopyFixture("only_fix_rows.idx", "b/fix.idx");
   const GuardedAction actions[] = {
       {"btnOpen", [](TForm1& form, const std::string&) { form.btnOpenClick(); }},
-      {"dropped file", [](TForm1& form, const std::string& file) { form.OpenFile(file); }},
+      {"dropped file",
+       [](TForm1& form, const std::string& file) {
+         form.FilesDropped({{file, false}});
+       }},
+      {"file at start", [](TForm1& form, const std::string& file) { form.OpenFile(file); }},
       {"btnSaveTxt", [](TForm1& form, const std::string&) { form.btnSaveTxtClick(); }},
       {"btnSaveCsv", [](TForm1& form, const std::string&) { form.btnSaveCsvClick(); }},
   };
@@ -138,10 +142,8 @@ TEST_F(WorkflowWindowTest, FailedOpenKeepsThePreviousFileCurrent) {
   EXPECT_EQ(dialogs.saveShown.back().fileName, "survey.txt");
 }
 
-TEST_F(WorkflowWindowTest, NoDataAfterDataKeepsFolderAndPreviewOfTheFirstFile) {
+TEST_F(WorkflowWindowTest, NoDataAfterDataKeepsTheFolderAndEmptiesThePreview) {
   LoadData("a/survey.idx");
-  const std::string previewTitle = view.previewTitle;
-  const std::vector<std::string> previewLines = view.previewLines;
   const std::string empty = CopyFixture("only_fix_rows.idx", "b/fix.idx");
   Open(empty);
 
@@ -155,9 +157,10 @@ TEST_F(WorkflowWindowTest, NoDataAfterDataKeepsFolderAndPreviewOfTheFirstFile) {
   EXPECT_EQ(view.labelText, "Файл: " + empty + "   (данных нет)");
   EXPECT_EQ(view.buttons, (ButtonStates{false, false, true}));
   EXPECT_EQ(view.FileLines().size(), 5u);
+  // The first file's list is no longer the loaded one: no list, and no file's name.
   EXPECT_EQ(view.previewShows, 1);
-  EXPECT_EQ(view.previewTitle, previewTitle);
-  EXPECT_EQ(view.previewLines, previewLines);
+  EXPECT_EQ(view.previewTitle, "Выходной файл");
+  EXPECT_TRUE(view.previewLines.empty());
 
   dialogs.openAnswers.push_back(std::nullopt);
   form.btnOpenClick();
@@ -204,7 +207,6 @@ TEST_F(WorkflowWindowTest, CapAndMergedIdMessagesComeBeforeTheDataState) {
 
 TEST_F(WorkflowWindowTest, NextResetsTheWindowAndOpensAgain) {
   LoadData();
-  const std::string previewTitle = view.previewTitle;
   dialogs.openAnswers.push_back(std::nullopt);
   form.btnNextClick();
   EXPECT_EQ(dialogs.openShown.size(), 2u);
@@ -215,11 +217,12 @@ TEST_F(WorkflowWindowTest, NextResetsTheWindowAndOpensAgain) {
   EXPECT_EQ(view.fileLines, nullptr);
   EXPECT_EQ(view.buttons, (ButtonStates{false, false, false}));
   EXPECT_TRUE(view.previewLines.empty());
-  EXPECT_EQ(view.previewTitle, previewTitle);
+  EXPECT_EQ(view.previewTitle, "Выходной файл") << "an empty preview names no file";
   EXPECT_EQ(view.previewShows, 1);
 
   Open(CopyFixture("only_fix_rows.idx", "fix.idx"));
   EXPECT_TRUE(view.previewLines.empty());
+  EXPECT_EQ(view.previewTitle, "Выходной файл");
   EXPECT_EQ(view.previewShows, 1);
 }
 
@@ -265,11 +268,30 @@ TEST_F(WorkflowWindowTest, ClassesAreReadWhenTheFileIsLoaded) {
 
 TEST_F(WorkflowWindowTest, DroppedFileLoadsLikeTheOpenDialog) {
   const std::string path = CopyFixture("one_meas_one_fix.idx", "drop/survey.idx");
-  form.OpenFile(path);
+  form.FilesDropped({{path, false}});
   EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
   EXPECT_EQ(view.previewShows, 1);
   EXPECT_EQ(form.OpenDialogSettings().initialDir, Temp("drop"));
   EXPECT_TRUE(dialogs.openShown.empty());
+}
+
+TEST_F(WorkflowWindowTest, DroppedFilesOrAFolderSayOneFileAtATimeAndChangeNothing) {
+  const std::string path = LoadData("a/survey.idx");
+  const std::string other = CopyFixture("one_meas_one_fix.idx", "b/other.idx");
+  const std::vector<std::vector<TDroppedItem>> drops = {
+      {{path, false}, {other, false}},
+      {{Temp("b"), true}},
+      {{other, false}, {Temp("b"), true}},
+      {},
+  };
+  for (const std::vector<TDroppedItem>& items : drops) {
+    dialogs.messages.clear();
+    form.FilesDropped(items);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{OneFileAtATimeMessage}) << items.size();
+  }
+  EXPECT_EQ(form.FileName(), path);
+  EXPECT_EQ(view.labelText, "Файл: " + path + DataLabelEnd);
+  EXPECT_EQ(view.previewShows, 1);
 }
 
 TEST_F(WorkflowWindowTest, AboutNamesTheVersion) {

@@ -4,6 +4,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 
@@ -23,13 +26,30 @@ namespace {
 
 constexpr QPoint DesignedPlace{444, 182};
 
-// The path of a drag that carries exactly one local file, or nothing.
-std::optional<QString> DroppedFile(const QMimeData* data) {
+// What a drag carries when it is files and folders of this computer; nothing for any other drag.
+std::optional<std::vector<TDroppedItem>> DroppedItems(const QMimeData* data) {
   const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-  const QString path = urls.front().toLocalFile();
-  if (QFileInfo(path).isDir()) return {};
-  return path;
+  if (urls.isEmpty()) return {};
+  std::vector<TDroppedItem> items;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    items.push_back({NativePath(path), QFileInfo(path).isDir()});
+  }
+  return items;
+}
+
+// The least width in which a part of the panel shows its caption uncut: a check box its box and
+// text; a push button its text within the style's frame and margins, not the least width some
+// styles give every button, so that the designed widths stay where they suffice.
+int CaptionWidth(const QWidget& part) {
+  if (const auto* button = qobject_cast<const QPushButton*>(&part)) {
+    const QStyle* style = button->style();
+    return button->fontMetrics().horizontalAdvance(button->text()) +
+           2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+  }
+  return part.sizeHint().width();
 }
 
 QString JoinLines(const std::vector<std::string>& lines) {
@@ -46,6 +66,13 @@ QString JoinLines(const std::vector<std::string>& lines) {
 TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
   ui->setupUi(this);
+  // The design's places as the form gives them, before the window or its parts move.
+  for (QWidget* part : ui->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    FPanelParts.push_back(part);
+    FDesignedPanelParts.push_back(ToRect(part->geometry()));
+  }
+  FDesign = {width(), height(), ToRect(ui->Memo1->geometry()), ui->Panel1->maximumHeight(),
+             FDesignedPanelParts};
   setWindowIcon(ProgramIcon());
   ui->Memo1->setFont(FixedPitchFont());
   ui->Memo1->SetDialogs(dialogs);
@@ -59,12 +86,10 @@ TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
   QFont labelFont = ui->Label1->font();
   labelFont.setPixelSize(13);
   ui->Label1->setFont(labelFont);
-  // The design's check box widths suit an 8-point face; a larger system font would cut the text.
-  for (QCheckBox* box : {ui->chkExportMEAS, ui->chkExportFIX}) {
-    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-  }
+  LayOutParts();
   KeepInsideWorkArea(*this, DesignedPlace);
   LetEnterPressButtons(*this);
+  AddShortcuts();
   setAcceptDrops(true);
 }
 
@@ -102,6 +127,39 @@ void TMainWindow::SetLabelText(const std::string& text) {
   ui->Label1->setText(ToQString(text));
 }
 
+QAbstractButton* TMainWindow::Button(TPanelButton button) const {
+  switch (button) {
+    case TPanelButton::btnOpen:
+      return ui->btnOpen;
+    case TPanelButton::btnSaveTxt:
+      return ui->btnSaveTxt;
+    case TPanelButton::btnSaveCsv:
+      return ui->btnSaveCsv;
+    case TPanelButton::btnNext:
+      return ui->btnNext;
+    case TPanelButton::btnAbout:
+      return ui->btnAbout;
+  }
+  return nullptr;
+}
+
+void TMainWindow::AddShortcuts() {
+  for (const TPanelButton button : {TPanelButton::btnOpen, TPanelButton::btnSaveTxt,
+                                    TPanelButton::btnSaveCsv, TPanelButton::btnNext}) {
+    Button(button)->setToolTip(ToQString(ToolTipOf(button)));
+  }
+  for (const TShortcut& shortcut : Shortcuts()) {
+    auto* key = new QShortcut(QKeySequence(ToQString(shortcut.keys)), this);
+    // In the preview too; a modal dialog or message box still keeps it from both windows.
+    key->setContext(Qt::ApplicationShortcut);
+    connect(key, &QShortcut::activated, this, [this, shortcut] {
+      const std::optional<TPanelButton> button = ButtonToPress(
+          shortcut, [this](TPanelButton candidate) { return Button(candidate)->isEnabled(); });
+      if (button) Button(*button)->click();
+    });
+  }
+}
+
 QAbstractButton* TMainWindow::Button(TFormButton button) const {
   switch (button) {
     case TFormButton::btnSaveTxt:
@@ -128,7 +186,8 @@ void TMainWindow::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
 
 void TMainWindow::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
   if (!FResultForm) {
-    const TPreviewParts parts = MakePreview(this);
+    const TPreviewParts parts =
+        MakePreview(this, QRect(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size()));
     FResultForm = parts.form;
     FResultMemo = parts.memo;
   }
@@ -141,8 +200,10 @@ void TMainWindow::ShowPreview(const std::string& title, const std::vector<std::s
   FResultForm->activateWindow();
 }
 
-void TMainWindow::ClearPreview() {
-  if (FResultMemo) FResultMemo->clear();
+void TMainWindow::ClearPreview(const std::string& title) {
+  if (!FResultForm) return;
+  FResultForm->setWindowTitle(ToQString(title));
+  FResultMemo->clear();
 }
 
 void TMainWindow::SetBusy(bool busy) {
@@ -159,6 +220,29 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+  LayOutParts();
+  QWidget::resizeEvent(event);
+}
+
+void TMainWindow::LayOutParts() {
+  if (FPanelParts.empty()) return;  // still being made
+  std::vector<int> needed;
+  for (const QWidget* part : FPanelParts)
+    needed.push_back(CaptionWidth(*part));
+  // Qt scales the widgets to the display: their pixels are the design's, those at 96 DPI.
+  const TMainWindowPlaces places = LayOutMainWindow(FDesign, needed, width(), height(), 96);
+  // The window's layout docks the panel to the bottom; it only gets its height here, and takes
+  // it at once rather than at the next turn of the event loop.
+  if (ui->Panel1->height() != places.panel.Height()) {
+    ui->Panel1->setFixedHeight(places.panel.Height());
+    layout()->activate();
+  }
+  ui->Memo1->setGeometry(ToQRect(places.fileView));
+  for (std::size_t i = 0; i < FPanelParts.size(); ++i)
+    FPanelParts[i]->setGeometry(ToQRect(places.panelParts[i]));
+}
+
 void TMainWindow::KeepFileViewBarsInSight() {
   const QRect memo = ui->Memo1->geometry();
   ui->Memo1->SetCoveredBottom(memo.bottom() + 1 - std::max(ui->Panel1->y(), memo.top()));
@@ -166,18 +250,20 @@ void TMainWindow::KeepFileViewBarsInSight() {
 
 void TMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange && FForm) FForm->RegionalSettingsChanged();
+  // Captions in another font may need other widths.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOutParts();
   QWidget::changeEvent(event);
 }
 
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (FForm && DroppedFile(event->mimeData())) event->acceptProposedAction();
+  if (FForm && DroppedItems(event->mimeData())) event->acceptProposedAction();
 }
 
 void TMainWindow::dropEvent(QDropEvent* event) {
-  const std::optional<QString> path = DroppedFile(event->mimeData());
-  if (!FForm || !path) return;
+  const std::optional<std::vector<TDroppedItem>> items = DroppedItems(event->mimeData());
+  if (!FForm || !items) return;
   event->acceptProposedAction();
-  FForm->OpenFile(NativePath(*path));
+  FForm->FilesDropped(*items);
 }
 
 }  // namespace trevalo

@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QStyle>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/preview_design.h"
 #include "ui/qt/fixed_font.h"
+#include "ui/qt/window_placement.h"
+#include "ui/screen_place.h"
 
 namespace trevalo {
 
@@ -43,16 +45,20 @@ class TDragsToOwner final : public QObject {
 
 }  // namespace
 
-TPreviewParts MakePreview(QWidget* owner) {
+TPreviewParts MakePreview(QWidget* owner, QRect panel) {
   // A tool window of its owner: the window manager keeps it above the main window and gives it
   // no task-bar entry of its own (on X11 a transient utility window, on Windows an owned one).
   auto* form = new QWidget(owner, Qt::Tool);
   // Only the main window's closing ends the program.
   form->setAttribute(Qt::WA_QuitOnClose, false);
-  // The client area is centred: the frame is not known before the window is first shown.
-  form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                        QSize(PreviewClientWidth, PreviewClientHeight),
-                                        owner->screen()->availableGeometry()));
+  // Its own frame is not known before it is first shown: the owner's stands in for it.
+  const QMargins margins = FrameMargins(*owner);
+  const QSize frame = QSize(PreviewClientWidth, PreviewClientHeight).grownBy(margins);
+  const TRect place = PreviewPlace(frame.width(), frame.height(),
+                                   ToRect(owner->screen()->availableGeometry()), ToRect(panel));
+  form->setGeometry(ToQRect(place).marginsRemoved(margins));
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), form), &QShortcut::activated, form,
+                   &QWidget::close);
 
   auto* memo = new QPlainTextEdit(form);
   memo->setReadOnly(true);

@@ -1,34 +1,32 @@
 #include "ui/qt/window_placement.h"
 
 #include <QEvent>
-#include <QMargins>
 #include <QScreen>
-#include <algorithm>
 #include <optional>
+
+#include "ui/screen_place.h"
 
 namespace trevalo {
 
 namespace {
-
-QMargins FrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
 
 // Watches a window until its frame is known and places it each time the frame's size may have
 // changed. Without a window manager the frame never becomes known; the watch then stays, idle.
 class TWorkAreaKeeper final : public QObject {
  public:
   TWorkAreaKeeper(QWidget& window, QPoint designed)
-      : QObject(&window), window_(window), designed_(designed) {
+      : QObject(&window), window_(window), designed_(designed), designedSize_(window.size()) {
     window.installEventFilter(this);
   }
 
   void Place() {
-    window_.move(PlaceInside(designed_, window_.frameGeometry().size(),
-                             window_.screen()->availableGeometry()));
+    const QMargins margins = FrameMargins(window_);
+    const QSize frame = designedSize_.grownBy(margins);
+    const TRect place =
+        PlaceInside(RectAt(designed_.x(), designed_.y(), frame.width(), frame.height()),
+                    ToRect(window_.screen()->availableGeometry()));
+    window_.resize(QSize(place.Width(), place.Height()).shrunkBy(margins));
+    window_.move(place.left, place.top);
   }
 
  protected:
@@ -50,17 +48,17 @@ class TWorkAreaKeeper final : public QObject {
  private:
   QWidget& window_;
   const QPoint designed_;
+  const QSize designedSize_;
   std::optional<QMargins> placedWith_;
 };
 
 }  // namespace
 
-QPoint PlaceInside(QPoint designed, QSize frame, QRect workArea) {
-  const int x =
-      std::max(workArea.left(), std::min(designed.x(), workArea.right() + 1 - frame.width()));
-  const int y =
-      std::max(workArea.top(), std::min(designed.y(), workArea.bottom() + 1 - frame.height()));
-  return {x, y};
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 void KeepInsideWorkArea(QWidget& window, QPoint designed) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace trevalo::win {
 
@@ -43,6 +44,23 @@ std::span<const TControlDesign> MainWindowDesign() {
 const TControlDesign& DesignOf(TControlId id) {
   return *std::find_if(std::begin(Design), std::end(Design),
                        [id](const TControlDesign& part) { return part.id == id; });
+}
+
+const TMainWindowDesign& LayoutDesign() {
+  static const std::vector<TRect> panelParts = [] {
+    std::vector<TRect> parts;
+    for (const TControlDesign& part : Design) {
+      if (part.dock == TDock::panel) {
+        parts.push_back(RectAt(part.left, part.top, part.width, part.height));
+      }
+    }
+    return parts;
+  }();
+  static const TControlDesign& memo = DesignOf(idMemo1);
+  static const TMainWindowDesign design{DesignClientWidth, DesignClientHeight,
+                                        RectAt(memo.left, memo.top, memo.width, memo.height),
+                                        DesignOf(idPanel1).height, panelParts};
+  return design;
 }
 
 }  // namespace trevalo::win

@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "ui/main_window_layout.h"
 #include "ui/preview_design.h"
 
 namespace trevalo::win {
@@ -50,6 +51,10 @@ std::span<const TControlDesign> MainWindowDesign();
 
 // The design of one part.
 const TControlDesign& DesignOf(TControlId id);
+
+// The design as the layout of both views takes it (ui/main_window_layout.h): its panel parts are
+// those of MainWindowDesign with TDock::panel, in that order.
+const TMainWindowDesign& LayoutDesign();
 
 inline constexpr int DesignDpi = 96;
 inline constexpr int DesignLeft = 444;  // the frame's place on the screen

@@ -4,8 +4,13 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/wide_text_win.h"
+#include "ui/screen_place.h"
+#include "ui/shortcuts.h"
+#include "ui/win32/button_tips_win.h"
 #include "ui/win32/dpi_win.h"
 #include "ui/win32/status_line_win.h"
 #include "ui/win32/work_area_win.h"
@@ -16,6 +21,26 @@ namespace trevalo::win {
 namespace {
 
 constexpr DWORD MainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+TControlId IdOf(TPanelButton button) {
+  switch (button) {
+    case TPanelButton::btnOpen:
+      return idBtnOpen;
+    case TPanelButton::btnSaveTxt:
+      return idBtnSaveTxt;
+    case TPanelButton::btnSaveCsv:
+      return idBtnSaveCsv;
+    case TPanelButton::btnNext:
+      return idBtnNext;
+    case TPanelButton::btnAbout:
+      break;
+  }
+  return idBtnAbout;
+}
+
+bool IsKeyDown(int key) {
+  return GetKeyState(key) < 0;
+}
 
 // The font a part of the design shows its text in.
 HFONT FontOf(const TViewFonts& fonts, TControlId id) {
@@ -78,6 +103,12 @@ void TWin32FormView::CreateControls() {
   fileView_ = std::make_unique<TWin32FileView>(memo, Errors());
   fileView_->SetFont(fonts_.fixed.get(), Scale(FileViewMargin, dpi_));
   statusTip_ = MakeStatusTip(Window(), Control(idLabel1));
+  std::vector<TTippedButton> buttons;
+  for (const TPanelButton button : {TPanelButton::btnOpen, TPanelButton::btnSaveTxt,
+                                    TPanelButton::btnSaveCsv, TPanelButton::btnNext}) {
+    buttons.push_back({Control(IdOf(button)), button});
+  }
+  buttonTips_ = MakeButtonTips(Window(), buttons);
 }
 
 void TWin32FormView::UseFonts(TViewFonts fonts) {
@@ -92,20 +123,45 @@ void TWin32FormView::UseFonts(TViewFonts fonts) {
 void TWin32FormView::PlaceInWorkArea() {
   const RECT client{0, 0, Scale(DesignClientWidth, dpi_), Scale(DesignClientHeight, dpi_)};
   const RECT frame = FrameAroundClient(client, MainStyle, 0, dpi_);
-  const RECT place = PlaceInside(DesignLeft, DesignTop, frame.right - frame.left,
-                                 frame.bottom - frame.top, WorkAreaOf(Window()));
-  SetWindowPos(Window(), nullptr, place.left, place.top, place.right - place.left,
-               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const TRect place =
+      PlaceInside(RectAt(DesignLeft, DesignTop, frame.right - frame.left, frame.bottom - frame.top),
+                  ToRect(WorkAreaOf(Window())));
+  SetWindowPos(Window(), nullptr, place.left, place.top, place.Width(), place.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32FormView::Layout() {
   if (!Control(idChkExportFIX)) return;  // still being made
   RECT client;
   GetClientRect(Window(), &client);
+  // What each panel part's caption needs, in the order of the layout's design.
+  std::vector<int> needed;
   for (const TControlDesign& part : MainWindowDesign()) {
-    const RECT place = PlaceOf(part, client);
-    SetWindowPos(Control(part.id), nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (part.dock != TDock::panel) continue;
+    SIZE ideal{};
+    needed.push_back(Button_GetIdealSize(Control(part.id), &ideal) ? ideal.cx : 0);
+  }
+  const TMainWindowPlaces places =
+      LayOutMainWindow(LayoutDesign(), needed, client.right, client.bottom, static_cast<int>(dpi_));
+  std::size_t panelPart = 0;
+  for (const TControlDesign& part : MainWindowDesign()) {
+    TRect place;
+    switch (part.dock) {
+      case TDock::top:
+        place = {0, 0, client.right, Scale(part.height, dpi_)};
+        break;
+      case TDock::bottom:
+        place = places.panel;
+        break;
+      case TDock::panel:
+        place = places.panelParts[panelPart++];
+        break;
+      case TDock::none:
+        place = places.fileView;
+        break;
+    }
+    SetWindowPos(Control(part.id), nullptr, place.left, place.top, place.Width(), place.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // The file view's one column is at least as wide as the view beside its vertical scroll bar.
   RECT memo;
@@ -117,52 +173,26 @@ void TWin32FormView::Layout() {
   UpdateStatusTip(statusTip_, Control(idLabel1));
 }
 
-RECT TWin32FormView::PlaceOf(const TControlDesign& part, const RECT& client) const {
-  const int left = Scale(part.left, dpi_);
-  const int top = Scale(part.top, dpi_);
-  RECT place{left, top, left + Scale(part.width, dpi_), top + Scale(part.height, dpi_)};
-  if (part.dock == TDock::top || part.dock == TDock::bottom) {
-    const int height = Scale(part.height, dpi_);
-    place = {0, part.dock == TDock::top ? 0 : client.bottom - height, client.right,
-             part.dock == TDock::top ? height : client.bottom};
-  }
-  if (part.id == idMemo1) {
-    // Memo1 keeps its designed place and size in a window at least as large as designed, where
-    // it reaches into the panel's empty top strip. A smaller window (a small screen at 125 %, or
-    // the user's choice) would hide its bottom, horizontal scroll bar included, under the panel,
-    // and its vertical scroll bar beyond the right edge: it then ends as far into the panel's top
-    // and at the right edge.
-    const int panel = DesignOf(idPanel1).height;
-    const int reach = part.top + part.height - (DesignClientHeight - panel);
-    place.bottom = std::min<LONG>(place.bottom, client.bottom - Scale(panel - reach, dpi_));
-    place.right = std::min(place.right, client.right);
-    place.bottom = std::max(place.bottom, place.top);
-    place.right = std::max(place.right, place.left);
-  }
-  // The design's check box widths suit an 8-point face; a larger font would cut the caption.
-  if ((part.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
-    SIZE ideal{};
-    if (Button_GetIdealSize(Control(part.id), &ideal)) {
-      place.right = std::max<LONG>(place.right, place.left + ideal.cx);
-    }
-  }
-  return place;
-}
-
 void TWin32FormView::Show(int showCommand) {
   ShowWindow(Window(), showCommand);
   UpdateWindow(Window());
   SetFocus(Control(idMemo1));
 }
 
+void TWin32FormView::Dispatch(MSG& message) {
+  if (Window()) {
+    if (OnShortcutKey(message)) return;
+    // Tab and the arrow keys move the focus between the controls as in a dialog.
+    if (IsDialogMessageW(Window(), &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
 int TWin32FormView::RunMessageLoop() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab and the arrow keys move the focus between the controls as in a dialog.
-    if (Window() && IsDialogMessageW(Window(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0)
+    Dispatch(message);
   return static_cast<int>(message.wParam);
 }
 
@@ -219,6 +249,29 @@ LRESULT CALLBACK TWin32FormView::PanelProc(HWND window, UINT message, WPARAM wPa
 
 // --- Messages --------------------------------------------------------------------------------
 
+bool TWin32FormView::OnShortcutKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const HWND preview = Preview();
+  const bool inPreview = preview && (message.hwnd == preview || IsChild(preview, message.hwnd));
+  const bool inMain = message.hwnd == Window() || IsChild(Window(), message.hwnd);
+  if (!inPreview && !inMain) return false;
+  if (message.wParam == VK_ESCAPE) {
+    if (!inPreview) return false;
+    SendMessageW(preview, WM_CLOSE, 0, 0);
+    return true;
+  }
+  // The letters' virtual keys are their capitals.
+  const bool letter = message.wParam >= 'A' && message.wParam <= 'Z';
+  if (!letter || !IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU)) return false;
+  const TShortcut* shortcut = ShortcutOf(static_cast<char>(message.wParam), IsKeyDown(VK_SHIFT));
+  if (!shortcut) return false;
+  const std::optional<TPanelButton> button = ButtonToPress(*shortcut, [this](TPanelButton name) {
+    return IsWindowEnabled(Control(IdOf(name))) != FALSE;
+  });
+  if (button) OnCommand(IdOf(*button), BN_CLICKED, Control(IdOf(*button)));
+  return true;
+}
+
 void TWin32FormView::OnCommand(int id, int code, HWND control) {
   // A disabled button takes no click from the user; one sent to it (Wine's BM_CLICK clicks it
   // anyway) is ignored too.
@@ -271,26 +324,26 @@ void TWin32FormView::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 void TWin32FormView::OnDropFiles(HDROP drop) {
-  std::wstring path;
-  if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-    path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
-    path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+  std::vector<TDroppedItem> items;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    items.push_back({Utf8FromWide(path), folder});
   }
   // Released before the work starts, so the program it came from is not kept waiting.
   DragFinish(drop);
-  const DWORD attributes =
-      path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
-  if (path.empty() ||
-      (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))) {
-    return;  // several files, or a folder: not one file to open
-  }
   SetForegroundWindow(Window());
-  if (form_) form_->OpenFile(Utf8FromWide(path));
+  if (form_) form_->FilesDropped(items);
 }
 
 void TWin32FormView::OnNcDestroy() {
   controls_ = {};
   statusTip_ = nullptr;
+  buttonTips_ = nullptr;
 }
 
 void TWin32FormView::OnSettingChange(const wchar_t* area) {
@@ -344,14 +397,16 @@ void TWin32FormView::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
 
 void TWin32FormView::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
   if (!preview_) {
-    preview_ = std::make_unique<TWin32Preview>(Window(), dpi_, fonts_.fixed.get(), Errors());
+    RECT panel{};
+    if (!IsIconic(Window())) GetWindowRect(Control(idPanel1), &panel);
+    preview_ = std::make_unique<TWin32Preview>(Window(), dpi_, fonts_.fixed.get(), Errors(), panel);
     preview_->SetBusy(busy_);
   }
   preview_->Show(title, lines);
 }
 
-void TWin32FormView::ClearPreview() {
-  if (preview_) preview_->Clear();
+void TWin32FormView::ClearPreview(const std::string& title) {
+  if (preview_) preview_->Clear(title);
 }
 
 void TWin32FormView::SetBusy(bool busy) {

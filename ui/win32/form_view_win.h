@@ -24,9 +24,11 @@ namespace trevalo::win {
 class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView> {
  public:
   // Makes the main window from its design, hidden, in the state "no file", at its designed
-  // place scaled to its monitor's DPI and pulled inside the work area. Errors of the view's own
-  // work (copying lines) are shown through `errors`. When `endsProgram`, destroying the main
-  // window ends the message loop.
+  // place and size scaled to its monitor's DPI, pulled inside the work area and shrunk to it.
+  // Its parts follow its size as ui/main_window_layout.h lays them out; the buttons' tooltips
+  // name the shortcuts of ui/shortcuts.h, which Dispatch carries out in the main window and the
+  // preview. Errors of the view's own work (copying lines) are shown through `errors`. When
+  // `endsProgram`, destroying the main window ends the message loop.
   TWin32FormView(TDialogs& errors, bool endsProgram);
   // Destroys the main window and, with it, the preview window it owns.
   ~TWin32FormView() override;
@@ -34,6 +36,8 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   HWND Control(TControlId id) const;
   // The status line's tooltip, which holds its whole text while it is shown shortened.
   HWND StatusTip() const { return statusTip_; }
+  // The buttons' tooltips.
+  HWND ButtonTips() const { return buttonTips_; }
   // The preview window and its text; none until the first ShowPreview.
   HWND Preview() const { return preview_ ? preview_->Window() : nullptr; }
   HWND PreviewText() const { return preview_ ? preview_->Text() : nullptr; }
@@ -44,6 +48,10 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   // The file view (Memo1) with its cursor and sideways scrolling.
   const TWin32FileView& FileView() const { return *fileView_; }
 
+  // What the message loop does with one message: the window's shortcuts first (a key of
+  // ui/shortcuts.h clicks its button, Escape in the preview closes it), then Tab and the arrow
+  // keys between the controls as in a dialog, then the usual translation and dispatch.
+  void Dispatch(MSG& message);
   // Runs the message loop until the quit message; its exit code.
   int RunMessageLoop();
 
@@ -56,7 +64,7 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   bool IsChecked(TFormCheckBox box) const override;
   void SetFileLines(std::shared_ptr<const TLoadedLines> lines) override;
   void ShowPreview(const std::string& title, const std::vector<std::string>& lines) override;
-  void ClearPreview() override;
+  void ClearPreview(const std::string& title) override;
   void SetBusy(bool busy) override;
 
  private:
@@ -69,9 +77,9 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   // Gives the controls, the file view and the preview these fonts, then frees the old ones.
   void UseFonts(TViewFonts fonts);
   void Layout();
-  // Where a part of the design goes in a client area of this size, in its parent.
-  RECT PlaceOf(const TControlDesign& part, const RECT& client) const;
   void PlaceInWorkArea();
+  // Carries out a key message that is one of the window's shortcuts; false for any other.
+  bool OnShortcutKey(const MSG& message);
   void OnCommand(int id, int code, HWND control);
   LRESULT OnNotify(const NMHDR& header);
   void OnActivate(bool active);
@@ -87,6 +95,7 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   TForm1* form_ = nullptr;
   std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
   HWND statusTip_ = nullptr;
+  HWND buttonTips_ = nullptr;
   HWND lastFocus_ = nullptr;
   UINT dpi_ = DesignDpi;
   bool busy_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/wide_text_win.h"
+#include "ui/screen_place.h"
 #include "ui/win32/design_win.h"
 #include "ui/win32/dpi_win.h"
 #include "ui/win32/view_fonts_win.h"
@@ -18,13 +19,13 @@ constexpr DWORD PreviewTextStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCRO
 
 }  // namespace
 
-TWin32Preview::TWin32Preview(HWND owner, UINT dpi, HFONT font, TDialogs& errors)
+TWin32Preview::TWin32Preview(HWND owner, UINT dpi, HFONT font, TDialogs& errors, const RECT& panel)
     : TBaseWindow(errors), font_(font), dpi_(dpi) {
   const RECT client{0, 0, Scale(PreviewClientWidth, dpi_), Scale(PreviewClientHeight, dpi_)};
   const RECT frame = FrameAroundClient(client, PreviewStyle, 0, dpi_);
-  const RECT place =
-      CentredIn(frame.right - frame.left, frame.bottom - frame.top, WorkAreaOf(owner));
-  Create(PreviewClass, 0, L"", PreviewStyle, place, owner);
+  const TRect place = PreviewPlace(frame.right - frame.left, frame.bottom - frame.top,
+                                   ToRect(WorkAreaOf(owner)), ToRect(panel));
+  Create(PreviewClass, 0, L"", PreviewStyle, ToWinRect(place), owner);
   try {
     text_ = CreateOrThrow(WS_EX_CLIENTEDGE, L"EDIT", L"", PreviewTextStyle, {}, Window(), nullptr,
                           nullptr);
@@ -93,7 +94,8 @@ void TWin32Preview::Show(const std::string& title, const std::vector<std::string
   BringWindowToTop(Window());
 }
 
-void TWin32Preview::Clear() {
+void TWin32Preview::Clear(const std::string& title) {
+  SetWindowTextW(Window(), WideFromUtf8(title).c_str());
   SetWindowTextW(text_, L"");
   lines_ = 0;
   widest_ = 0;

@@ -16,10 +16,11 @@ namespace trevalo::win {
 class TWin32Preview final : public TBaseWindow<TWin32Preview> {
  public:
   // Makes the preview, hidden, owned by `owner`: its client area 720 x 480 scaled to `dpi`,
-  // centred in the work area of the owner's monitor; its text read-only, unwrapped, in `font`,
-  // which must outlive it or be replaced by SetFont first. A file dropped on it goes to the
-  // owner as one dropped there.
-  TWin32Preview(HWND owner, UINT dpi, HFONT font, TDialogs& errors);
+  // centred in the work area of the owner's monitor and kept clear of `panel`, the owner's
+  // buttons on the screen, as PreviewPlace (ui/screen_place.h) keeps it; its text read-only,
+  // unwrapped, in `font`, which must outlive it or be replaced by SetFont first. A file dropped
+  // on it goes to the owner as one dropped there.
+  TWin32Preview(HWND owner, UINT dpi, HFONT font, TDialogs& errors, const RECT& panel);
   // Destroys the window unless its owner has already taken it along.
   ~TWin32Preview();
 
@@ -29,8 +30,8 @@ class TWin32Preview final : public TBaseWindow<TWin32Preview> {
   // Titles the window, replaces its text with these lines, and shows it in front, restored when
   // it was minimised.
   void Show(const std::string& title, const std::vector<std::string>& lines);
-  // Empties the text; the title and the visibility stay.
-  void Clear();
+  // Empties the text and gives the window this title; whether it is shown stays.
+  void Clear(const std::string& title);
   // The text's font and the DPI its scroll bars are measured at (after a move to a monitor of
   // another DPI).
   void SetFont(HFONT font, UINT dpi);

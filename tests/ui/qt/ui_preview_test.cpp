@@ -76,7 +76,8 @@ TEST_F(PreviewTest, AFileDroppedOnThePreviewIsOpenedAsOnTheMainWindow) {
   QWidget* const text = PreviewMemo()->viewport();
   const std::string first = CopyFixture("one_meas_one_fix.idx", "one.idx");
   const std::string second = CopyFixture("one_meas_one_fix.idx", "second.idx");
-  EXPECT_FALSE(DropFiles(text, {first, second})) << "several files are not one file to open";
+  EXPECT_TRUE(DropFiles(text, {first, second}));
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{OneFileAtATimeMessage});
   EXPECT_TRUE(DropFiles(text, {second}));
   EXPECT_EQ(form.FileName(), second);
   EXPECT_EQ(ToUtf8(PreviewMemo()->window()->windowTitle()), "Выходной файл — second.idx");

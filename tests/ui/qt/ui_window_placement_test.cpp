@@ -7,23 +7,6 @@
 namespace trevalo {
 namespace {
 
-TEST(PlaceInsideTest, PullsTheFrameBackJustFarEnough) {
-  const QRect workArea(0, 0, 1366, 768);
-  const struct {
-    QPoint designed;
-    QSize frame;
-    QPoint placed;
-  } cases[] = {
-      {{444, 182}, {800, 500}, {444, 182}},  // fits as designed
-      {{444, 182}, {969, 652}, {397, 116}},  // a 1366 x 768 screen: the frame counts
-      {{444, 182}, {1400, 800}, {0, 0}},     // larger than the screen: top-left corner
-      {{-50, -20}, {300, 200}, {0, 0}},      // never off the top-left edges
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(PlaceInside(c.designed, c.frame, workArea), c.placed) << c.frame.width();
-  EXPECT_EQ(PlaceInside({444, 182}, {969, 652}, QRect(100, 30, 1366, 768)), QPoint(444, 146));
-}
-
 TEST(KeepInsideWorkAreaTest, FrameIsCountedAtTheFirstShow) {
   QWidget window;
   const QRect workArea = window.screen()->availableGeometry();
@@ -33,6 +16,15 @@ TEST(KeepInsideWorkAreaTest, FrameIsCountedAtTheFirstShow) {
   window.show();
   EXPECT_TRUE(workArea.contains(window.frameGeometry())) << window.frameGeometry().bottom();
   EXPECT_EQ(window.frameGeometry().left(), workArea.width() / 3);
+}
+
+TEST(KeepInsideWorkAreaTest, WindowLargerThanTheWorkAreaShrinksToIt) {
+  QWidget window;
+  const QRect workArea = window.screen()->availableGeometry();
+  window.resize(workArea.width() + 300, workArea.height() + 200);
+  KeepInsideWorkArea(window, {444, 182});
+  window.show();
+  EXPECT_EQ(window.frameGeometry(), workArea);
 }
 
 }  // namespace

@@ -181,7 +181,6 @@ TEST_F(MainWindowTest, BusyShowsTheWaitCursorUntilItEnds) {
 
 TEST_F(MainWindowTest, NextResetsTheWindowAndOpensAgain) {
   LoadData();
-  const QString previewTitle = PreviewMemo()->window()->windowTitle();
   dialogs.openAnswers.push_back(std::nullopt);
   Click("btnNext");
   EXPECT_EQ(dialogs.openShown.size(), 2u);
@@ -189,22 +188,27 @@ TEST_F(MainWindowTest, NextResetsTheWindowAndOpensAgain) {
   EXPECT_EQ(MemoLines().rowCount(), 0);
   EXPECT_EQ(Buttons(), (ButtonStates{false, false, false}));
   EXPECT_EQ(PreviewMemo()->toPlainText(), "");
-  EXPECT_EQ(PreviewMemo()->window()->windowTitle(), previewTitle);
+  EXPECT_EQ(ToUtf8(PreviewMemo()->window()->windowTitle()), "Выходной файл");
   EXPECT_TRUE(PreviewMemo()->window()->isVisible());
 
   Open(CopyFixture("only_fix_rows.idx", "fix.idx"));
   EXPECT_EQ(PreviewMemo()->toPlainText(), "");
 }
 
+TEST_F(MainWindowTest, FileWithoutDataEmptiesThePreviewOfTheFileBefore) {
+  LoadData();
+  Open(CopyFixture("only_fix_rows.idx", "fix.idx"));
+  EXPECT_EQ(PreviewMemo()->toPlainText(), "");
+  EXPECT_EQ(ToUtf8(PreviewMemo()->window()->windowTitle()), "Выходной файл");
+  EXPECT_TRUE(PreviewMemo()->window()->isVisible());
+}
+
 class DropTest : public MainWindowTest {
  protected:
-  // Sends a drag of these files onto the window and, when it was taken, the drop; true when
+  // Sends a drag of these URLs onto the window and, when it was taken, the drop; true when
   // the window took the drag.
-  bool DropFiles(const QStringList& paths) {
+  bool DropUrls(const QList<QUrl>& urls) {
     QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-      urls.push_back(QUrl::fromLocalFile(path));
     data.setUrls(urls);
     const QPoint where = window.rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -213,6 +217,12 @@ class DropTest : public MainWindowTest {
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
     return true;
+  }
+  bool DropFiles(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+      urls.push_back(QUrl::fromLocalFile(path));
+    return DropUrls(urls);
   }
 };
 
@@ -230,12 +240,19 @@ TEST_F(DropTest, DroppedFileWithoutClassShowsGuard) {
   EXPECT_EQ(LabelText(), "  Файл не выбран");
 }
 
-TEST_F(DropTest, SeveralFilesOrAFolderAreNotTaken) {
+TEST_F(DropTest, SeveralFilesOrAFolderSayOneFileAtATime) {
   const QString first = ToQString(CopyFixture("one_meas_one_fix.idx", "one.idx"));
   const QString second = ToQString(CopyFixture("only_fix_rows.idx", "two.idx"));
-  EXPECT_FALSE(DropFiles({first, second}));
-  EXPECT_FALSE(DropFiles({ToQString(testing_support::Utf8Of(temp.path()))}));
+  EXPECT_TRUE(DropFiles({first, second}));
+  EXPECT_TRUE(DropFiles({ToQString(testing_support::Utf8Of(temp.path()))}));
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>(2, OneFileAtATimeMessage));
   EXPECT_EQ(LabelText(), "  Файл не выбран");
+}
+
+TEST_F(DropTest, WhatIsNoFileOfThisComputerIsNotTaken) {
+  EXPECT_FALSE(DropUrls({QUrl(QStringLiteral("https://example.org/survey.idx"))}));
+  EXPECT_FALSE(DropUrls({}));
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The real Win32 window laid out at the DPI of the system it runs on: ctest runs it at 96 DPI,
-// and at 120 and 144 DPI (125 % and 150 %) in a Wine prefix of its own (at_dpi.sh). Every part
-// of the design lies inside its parent, none overlaps another but where the design overlaps them,
-// every caption fits its control, and the fonts are scaled.
+// and at 120, 144 and 168 DPI (125 %, 150 % and 175 %) in a Wine prefix of its own (at_dpi.sh),
+// on a 1366 x 768 screen and at 150 % also on a 1920 x 1080 one. The window lies inside the work
+// area, every part of the design inside its parent, none overlaps another but where the design
+// overlaps them, every caption fits its control, the fonts are scaled, and the preview leaves the
+// buttons in sight.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -29,6 +31,11 @@ int PanelTopLeftEmpty() {
 class ScaledLayoutWinTest : public WindowWinTest {
  protected:
   UINT Dpi() const { return WindowDpi(view.Window()); }
+  static RECT WorkArea() {
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+  }
 
   // The font the control was given, as it was asked for.
   static LOGFONTW FontOf(HWND control) {
@@ -65,7 +72,9 @@ TEST_F(ScaledLayoutWinTest, EveryPartLiesInsideItsParentAndOverlapsOnlyWhereDesi
     EXPECT_GE(place.top, 0);
     EXPECT_LE(place.right, parent.right);
     EXPECT_LE(place.bottom, parent.bottom);
-    if (part.id != idMemo1) {
+    if (part.id == idPanel1) {
+      EXPECT_GE(place.bottom - place.top, Scale(part.height, Dpi())) << "more rows when narrow";
+    } else if (part.id != idMemo1) {
       EXPECT_EQ(place.bottom - place.top, Scale(part.height, Dpi()));
     }
     for (const auto& [other, otherPlace] : placed) {
@@ -80,6 +89,36 @@ TEST_F(ScaledLayoutWinTest, EveryPartLiesInsideItsParentAndOverlapsOnlyWhereDesi
       }
     }
     placed.emplace_back(part.id, place);
+  }
+}
+
+TEST_F(ScaledLayoutWinTest, WindowLiesInsideTheWorkArea) {
+  SCOPED_TRACE("at " + std::to_string(Dpi()) + " DPI");
+  RECT frame;
+  GetWindowRect(view.Window(), &frame);
+  const RECT area = WorkArea();
+  EXPECT_GE(frame.left, area.left);
+  EXPECT_GE(frame.top, area.top);
+  EXPECT_LE(frame.right, area.right);
+  EXPECT_LE(frame.bottom, area.bottom);
+}
+
+TEST_F(ScaledLayoutWinTest, PreviewLiesInsideTheWorkAreaAndLeavesTheButtonsInSight) {
+  SCOPED_TRACE("at " + std::to_string(Dpi()) + " DPI");
+  OpenSurvey();
+  RECT preview;
+  GetWindowRect(view.Preview(), &preview);
+  const RECT area = WorkArea();
+  EXPECT_GE(preview.left, area.left);
+  EXPECT_GE(preview.top, area.top);
+  EXPECT_LE(preview.right, area.right);
+  EXPECT_LE(preview.bottom, area.bottom);
+  for (const TControlDesign& part : MainWindowDesign()) {
+    if (part.dock != TDock::panel) continue;
+    RECT control;
+    GetWindowRect(Part(part.id), &control);
+    RECT common;
+    EXPECT_FALSE(IntersectRect(&common, &preview, &control)) << part.caption;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/ui/win32/window_fixture_win.h"
+#include "tests/workflow/window_messages.h"
+#include "ui/win32/button_tips_win.h"
 #include "ui/win32/dpi_win.h"
 
 namespace trevalo::win {
@@ -165,7 +167,7 @@ TEST_F(WindowWinTest, NewDpiGivesEveryPartNewFontsAndFreesTheOld) {
   EXPECT_EQ(fontOf(view.PreviewText()), fontOf(Part(idMemo1)));
 }
 
-TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
+TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewWithItsTitle) {
   OpenSurvey();
   dialogs.openAnswers.push_back(std::nullopt);
   Click(idBtnNext);
@@ -175,8 +177,34 @@ TEST_F(WindowWinTest, NextEmptiesTheWindowAndThePreviewButKeepsItsTitle) {
   for (TControlId id : {idBtnSaveTxt, idBtnSaveCsv, idBtnNext})
     EXPECT_FALSE(IsWindowEnabled(Part(id)));
   EXPECT_EQ(Text(view.PreviewText()), "");
-  EXPECT_EQ(Text(view.Preview()), "Выходной файл — съёмка.idx");
+  EXPECT_EQ(Text(view.Preview()), "Выходной файл") << "an empty preview names no file";
   EXPECT_TRUE(IsWindowVisible(view.Preview()));
+}
+
+TEST_F(WindowWinTest, FileWithoutDataEmptiesThePreviewOfTheFileBefore) {
+  OpenSurvey();
+  const std::string path = temp / "пусто.idx";
+  testing_support::WriteBytes(path,
+                              "DATABASE\r\nPOINTS(PointID, East, North, Elevation, CLASS)\r\n");
+  dialogs.openAnswers.push_back(path);
+  Click(idBtnOpen);
+  EXPECT_EQ(Text(Part(idLabel1)), "Файл: " + path + "   (данных нет)");
+  EXPECT_EQ(Text(view.PreviewText()), "");
+  EXPECT_EQ(Text(view.Preview()), "Выходной файл");
+  EXPECT_TRUE(IsWindowVisible(view.Preview()));
+}
+
+TEST_F(WindowWinTest, AnotherFileLeavesNoLineSelectedOrFocused) {
+  OpenSurvey();
+  const HWND memo = Part(idMemo1);
+  ListView_SetItemState(memo, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemState(memo, 5, LVIS_SELECTED, LVIS_SELECTED);
+  ListView_SetSelectionMark(memo, 2);
+  OpenSurvey("второй.idx");
+  EXPECT_EQ(ListView_GetItemCount(memo), SurveyLines);
+  EXPECT_EQ(ListView_GetSelectedCount(memo), 0u);
+  EXPECT_EQ(ListView_GetNextItem(memo, -1, LVNI_FOCUSED), -1);
+  EXPECT_EQ(ListView_GetSelectionMark(memo), -1);
 }
 
 TEST_F(WindowWinTest, SaveButtonsWriteTheChosenFiles) {
@@ -235,10 +263,13 @@ HDROP DropOf(const std::vector<std::string>& paths) {
   return static_cast<HDROP>(memory);
 }
 
-TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralAreNot) {
+TEST_F(WindowWinTest, OneDroppedFileIsOpenedSeveralOrAFolderSayOneAtATime) {
   const std::string first = WriteSurvey("первый.idx");
   const std::string second = WriteSurvey("второй.idx");
   SendMessageW(view.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({first, second})), 0);
+  SendMessageW(view.Window(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({testing_support::Utf8Of(temp.path())})), 0);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>(2, OneFileAtATimeMessage));
   EXPECT_EQ(Text(Part(idLabel1)), "  Файл не выбран");
 
   SendMessageW(view.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({first})), 0);
@@ -255,6 +286,91 @@ TEST_F(WindowWinTest, AFileDroppedOnThePreviewIsOpenedAsOnTheMainWindow) {
   SendMessageW(preview, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({second})), 0);
   EXPECT_EQ(form.FileName(), second);
   EXPECT_EQ(Text(preview), "Выходной файл — второй.idx");
+}
+
+// Keys as they are typed: posted to the control, with Ctrl and Shift held as asked, and taken
+// through the window's own message loop.
+class WindowKeysWinTest : public WindowWinTest {
+ protected:
+  void Type(HWND control, UINT key, bool ctrl = false, bool shift = false) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE pressed[256];
+    std::memcpy(pressed, keys, sizeof keys);
+    if (ctrl) pressed[VK_CONTROL] = 0x80;
+    if (shift) pressed[VK_SHIFT] = 0x80;
+    SetKeyboardState(pressed);
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+      view.Dispatch(message);
+    SetKeyboardState(keys);
+  }
+};
+
+TEST_F(WindowKeysWinTest, CtrlOOpensAFileAndOnceOneIsLoadedAnother) {
+  dialogs.openAnswers.push_back(std::nullopt);
+  Type(Part(idMemo1), 'O', true);
+  EXPECT_EQ(dialogs.openShown.size(), 1u) << "«Открыть файл...»";
+  EXPECT_EQ(Text(Part(idLabel1)), "  Файл не выбран");
+
+  OpenSurvey();
+  dialogs.openAnswers.push_back(std::nullopt);
+  Type(Part(idMemo1), 'O', true);
+  EXPECT_EQ(dialogs.openShown.size(), 3u);
+  EXPECT_EQ(Text(Part(idLabel1)), "Файл не выбран") << "«Другой файл...»";
+}
+
+TEST_F(WindowKeysWinTest, CtrlSAndCtrlShiftSSaveOnlyWhileTheirButtonsAreEnabled) {
+  Type(Part(idMemo1), 'S', true);
+  Type(Part(idMemo1), 'S', true, true);
+  EXPECT_TRUE(dialogs.saveShown.empty());
+
+  OpenSurvey();
+  dialogs.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
+  Type(Part(idMemo1), 'S', true);
+  Type(Part(idBtnAbout), 'S', true, true);
+  Type(view.PreviewText(), 'S', true);  // from the preview as well
+  ASSERT_EQ(dialogs.saveShown.size(), 3u);
+  EXPECT_EQ(dialogs.saveShown[0].title, "Сохранить как TXT");
+  EXPECT_EQ(dialogs.saveShown[1].title, "Сохранить как CSV");
+  EXPECT_EQ(dialogs.saveShown[2].title, "Сохранить как TXT");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WindowKeysWinTest, EscapeClosesThePreviewOnly) {
+  OpenSurvey();
+  Type(Part(idMemo1), VK_ESCAPE);
+  EXPECT_TRUE(IsWindowVisible(view.Preview()));
+  Type(view.PreviewText(), VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(view.Preview()));
+  EXPECT_TRUE(IsWindow(view.Preview()));
+  EXPECT_TRUE(IsWindowVisible(view.Window()));
+}
+
+TEST_F(WindowKeysWinTest, CtrlASelectsEveryLineOfTheFileView) {
+  OpenSurvey();
+  Type(Part(idMemo1), 'A', true);
+  EXPECT_EQ(ListView_GetSelectedCount(Part(idMemo1)), static_cast<UINT>(SurveyLines));
+}
+
+TEST_F(WindowWinTest, TooltipsNameTheShortcutsAndTheCaptionsStay) {
+  const struct {
+    TControlId id;
+    const char* keys;
+  } buttons[] = {
+      {idBtnOpen, "(Ctrl+O)"},
+      {idBtnSaveTxt, "(Ctrl+S)"},
+      {idBtnSaveCsv, "(Ctrl+Shift+S)"},
+      {idBtnNext, "(Ctrl+O)"},
+  };
+  for (const auto& button : buttons) {
+    EXPECT_TRUE(
+        Utf8FromWide(ButtonTipText(view.ButtonTips(), Part(button.id))).ends_with(button.keys))
+        << button.id;
+    EXPECT_EQ(Text(Part(button.id)), DesignOf(button.id).caption);
+  }
 }
 
 TEST_F(WindowWinTest, ThePreviewComesBackWhereTheUserMovedIt) {
