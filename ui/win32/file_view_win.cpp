@@ -335,9 +335,7 @@ LRESULT TWin32FileView::OnNotify(const NMHDR& header) {
     case LVN_KEYDOWN: {
       const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
       if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedLines();
-      if (key.wVKey == 'A' && GetKeyState(VK_CONTROL) < 0) {
-        ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
-      }
+      if (key.wVKey == 'A' && GetKeyState(VK_CONTROL) < 0) SelectAllLines();
       return 0;
     }
     case LVN_ODFINDITEMW:  // no search by typed letters
@@ -396,6 +394,15 @@ void TWin32FileView::FillItemText(LVITEMW& item) {
   if (!text.empty() && IsHighSurrogate(text.back())) text.pop_back();
   std::copy(text.begin(), text.end(), item.pszText);
   item.pszText[text.size()] = L'\0';
+}
+
+void TWin32FileView::SelectAllLines() {
+  // The list selects line by line and repaints each as it goes: for the millions of lines of a
+  // large file that took minutes under Wine, and takes a second or two drawn once at the end.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
 }
 
 void TWin32FileView::CopySelectedLines() {

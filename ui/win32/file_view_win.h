@@ -83,6 +83,7 @@ class TWin32FileView {
   void DrawLine(HDC context, int item);
   void FillItemText(LVITEMW& item);
   void MeasureStep();
+  void SelectAllLines();
   void CopySelectedLines();
 
   std::string_view Shown(int item) const;
