@@ -25,6 +25,7 @@
 #include <optional>
 #include <utility>
 
+#include "tests/support/locale_variables_posix.h"
 #include "tests/support/loop_mount.h"
 #endif
 
@@ -90,34 +91,6 @@ std::size_t CountOf(const std::string& text, const std::string& piece) {
     ++count;
   return count;
 }
-
-#ifndef _WIN32
-// LANG=ru_RU.UTF-8 alone, for the programs started while it lives.
-class TRussianUser {
- public:
-  TRussianUser() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
-      const char* const value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-      ::unsetenv(name);
-    }
-    ::setenv("LANG", "ru_RU.UTF-8", 1);
-  }
-  TRussianUser(const TRussianUser&) = delete;
-  TRussianUser& operator=(const TRussianUser&) = delete;
-  ~TRussianUser() {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        ::setenv(name, value->c_str(), 1);
-      else
-        ::unsetenv(name);
-    }
-  }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-#endif
 
 class ConverterProgramTest : public testing::Test {
  protected:
@@ -301,7 +274,7 @@ TEST_F(ConverterProgramTest, ReasonOfAFailureIsInTheUsersLanguage) {
   const std::string missing = Work("missing.idx");
   TProgramRun run;
   {
-    const TRussianUser user;
+    const testing_support::TLocaleVariables russianUser({{"LANG", "ru_RU.UTF-8"}});
     run = Run({missing});
   }
   EXPECT_EQ(run.exitCode, 2);
