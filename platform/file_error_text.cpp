@@ -1,16 +1,15 @@
 #include "platform/file_error_text.h"
 
+#include "texts/texts.h"
+
 namespace trevalo {
 
 namespace {
 
-std::string FileErrorText(std::string_view action, std::string_view path, std::string_view reason,
-                          std::string_view what = "file") {
+std::string FileErrorText(std::string_view action, std::string_view path, std::string_view reason) {
   std::string text = "Unable to ";
   text += action;
-  text += ' ';
-  text += what;
-  text += " \"";
+  text += " file \"";
   text += path;
   text += "\": ";
   text += reason;
@@ -28,7 +27,7 @@ std::string CreateFileErrorText(std::string_view path, std::string_view reason) 
 }
 
 std::string CreateFolderErrorText(std::string_view path, std::string_view reason) {
-  return FileErrorText("create", path, reason, "folder");
+  return Fill(Texts().createFolderFailed, path, reason);
 }
 
 }  // namespace trevalo

@@ -1,5 +1,6 @@
 // The file errors the reading and writing code throws, with the texts of file_error_text.h, the
-// same on every system: each system gives only the REASON.
+// same on every system: each system gives only the REASON, and the program's own REASONs are
+// those of the texts in use (Texts()).
 #pragma once
 
 #include <exception>
@@ -9,6 +10,7 @@
 #include "engine/error_text.h"
 #include "platform/file_error_text.h"
 #include "platform/file_io.h"
+#include "texts/texts.h"
 
 namespace trevalo {
 

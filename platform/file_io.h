@@ -1,5 +1,5 @@
 // Reading and writing whole files, with the operating system's own description of a failure.
-// Paths are UTF-8.
+// Paths are UTF-8. The program's own REASONs are those of the texts in use (texts/texts.h).
 #pragma once
 
 #include <cstddef>
@@ -55,8 +55,8 @@ class TFileBytes {
 // Throws TFileError "Unable to open file \"PATH\": REASON" when it cannot be opened or read,
 // and when memory runs out. The open never waits: a FIFO without a writer reads as empty.
 // A regular file, whatever its size at the open, must keep its size and its times of last
-// change (of content and of status) until it has been read: otherwise the REASON is "The file
-// changed while it was read" (POSIX; on Windows the share mode keeps writers out). A file last
+// change (of content and of status) until it has been read: otherwise the REASON is
+// Texts().fileChanged (POSIX; on Windows the share mode keeps writers out). A file last
 // changed so recently that a further change could keep those times (within the file system's
 // timestamp granularity: the clock's tick, or 2 s where times have no fraction of a second) is
 // read once that granularity has passed, so any change during the read shows; that waits up to
@@ -65,15 +65,11 @@ class TFileBytes {
 // whose reported size is not their content, are read as a stream is, told by their file system,
 // not by their size. An input of unknown size (pipe, FIFO, device) is read to its end, its
 // buffer growing as the bytes come, but only up to MaxStreamBytes: a longer one is refused with
-// the REASON "The input does not end within 256 MiB", so an endless device cannot take all
-// memory. On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused,
+// the REASON Texts().endlessInput, so an endless device cannot take all
+// memory. On Windows a path whose file name is a device's (Texts().reservedDeviceName) is refused,
 // and paths of any length work (extended-length form).
 TFileBytes ReadWholeFile(const std::string& path);
 inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
-inline constexpr char FileChangedReason[] = "The file changed while it was read";
-inline constexpr char EndlessInputReason[] = "The input does not end within 256 MiB";
-inline constexpr char ReservedDeviceNameReason[] = "The name is reserved for a device on Windows";
-inline constexpr char FileInUseReason[] = "The file is in use by another program";
 
 // Decides, just before an existing regular file is replaced or written (overwritten in place,
 // or written through a descriptor), whether it may be: called with the identity of the file the
@@ -110,7 +106,7 @@ using TReplaceCheck = std::function<void(const TFileIdentity&)>;
 //   leaves it as it was and throws "Stream write error"; an exclusive lock (flock) is held while
 //   it is overwritten and then cut to the new length, so two such saves never mix. The lock is
 //   tried for a few seconds (InPlaceLockWaitMilliseconds), never waited for without end: a file
-//   that another program keeps locked throws "Unable to create file \"PATH\": FileInUseReason"
+//   that another program keeps locked throws "Unable to create file \"PATH\": Texts().fileInUse"
 //   and stays as it was. What this path cannot promise: a crash, a power loss or SIGKILL in the
 //   middle leaves a mix of new and old bytes; on copy-on-write file systems the reservation may
 //   not cover the overwrite; programs that take no lock are not held off. A new file in an
@@ -118,7 +114,7 @@ using TReplaceCheck = std::function<void(const TFileIdentity&)>;
 //   again.
 // The temporary file is removed on every path out of this call (and, after
 // RemoveTemporaryFileOnSignals, when the process is interrupted).
-// On Windows a path whose file name is a device's (ReservedDeviceNameReason) is refused, and
+// On Windows a path whose file name is a device's (Texts().reservedDeviceName) is refused, and
 // paths of any length work (extended-length form).
 // `mayReplace`, when given, is asked first about an existing regular target (TReplaceCheck).
 // Throws TFileError "Unable to create file \"PATH\": REASON" when the file cannot be created

@@ -62,7 +62,7 @@ void WaitForASettledStamp(int fd, const struct stat& opened, const std::string& 
   }
   struct stat again;
   if (::fstat(fd, &again) != 0 || !SameContentStamp(opened, again))
-    throw OpenError(path, FileChangedReason);
+    throw OpenError(path, Texts().fileChanged.text());
 }
 
 }  // namespace trevalo

@@ -19,7 +19,7 @@ bool SameContentStamp(const struct stat& a, const struct stat& b);
 // any change during the read then gives a new stamp. The wait is bounded (at most the
 // granularity, or 20 ms), since the clock of a network file system's server may differ from
 // ours. `opened` is the file's status at the open; throws the open error of `path` with
-// FileChangedReason when the file changed meanwhile.
+// Texts().fileChanged when the file changed meanwhile.
 void WaitForASettledStamp(int fd, const struct stat& opened, const std::string& path);
 
 }  // namespace trevalo

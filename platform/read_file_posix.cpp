@@ -55,7 +55,7 @@ TFileBytes ReadRegularFile(int fd, const struct stat& opened, const TReadUpTo& r
                          : ReadToEnd(readUpTo, path);
   struct stat now;
   if (::fstat(fd, &now) != 0 || !SameContentStamp(opened, now))
-    throw OpenError(path, FileChangedReason);
+    throw OpenError(path, Texts().fileChanged.text());
   return bytes;
 }
 

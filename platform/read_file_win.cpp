@@ -41,7 +41,7 @@ std::size_t ReadUpTo(HANDLE file, char* into, std::size_t room, const std::strin
 
 TFileBytes ReadWholeFile(const std::string& path) {
   // Opening a device such as AUX would wait for it, or read a console.
-  if (IsReservedDeviceName(path)) throw OpenError(path, ReservedDeviceNameReason);
+  if (IsReservedDeviceName(path)) throw OpenError(path, Texts().reservedDeviceName.text());
   // Share reading only: while we read, no other program may write the file, so a disk file of
   // known size that turns out longer or shorter was changed by the file system itself.
   const win::THandle file(CreateFileW(win::SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,

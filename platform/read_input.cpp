@@ -20,7 +20,7 @@ bool GoesOn(const TReadUpTo& readUpTo) {
 TFileBytes ReadKnownSize(std::size_t size, const TReadUpTo& readUpTo, const std::string& path) {
   TReadBuffer buffer(size, TReadBuffer::WholeFile);
   if (readUpTo(buffer.data(), size) != size || GoesOn(readUpTo))
-    throw OpenError(path, FileChangedReason);
+    throw OpenError(path, Texts().fileChanged.text());
   return buffer.Release(size);
 }
 
@@ -34,7 +34,7 @@ TFileBytes ReadToEnd(const TReadUpTo& readUpTo, const std::string& path) {
     if (filled == MaxStreamBytes) break;
     buffer.Grow(std::min(2 * buffer.capacity(), MaxStreamBytes), filled);
   }
-  if (GoesOn(readUpTo)) throw OpenError(path, EndlessInputReason);
+  if (GoesOn(readUpTo)) throw OpenError(path, Texts().endlessInput.text());
   return buffer.Release(filled);
 }
 

@@ -36,7 +36,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes,
                     const TReplaceCheck& mayReplace) {
   // A device name would write to a port or a printer, and a file made under it through the
   // extended-length path could not be opened by other programs.
-  if (IsReservedDeviceName(path)) throw CreateError(path, ReservedDeviceNameReason);
+  if (IsReservedDeviceName(path)) throw CreateError(path, Texts().reservedDeviceName.text());
   const std::wstring widePath = win::SystemPath(path);
   // An existing target must be writable (not read-only, not locked by another program) before
   // anything is done; a pipe is written through this very handle.

@@ -29,7 +29,8 @@ class TExclusiveLock {
         std::chrono::steady_clock::now() + std::chrono::milliseconds(InPlaceLockWaitMilliseconds);
     while (RetryOnInterrupt([&] { return ::flock(fd_, LOCK_EX | LOCK_NB); }) != 0 &&
            errno == EWOULDBLOCK) {
-      if (std::chrono::steady_clock::now() >= deadline) throw CreateError(path, FileInUseReason);
+      if (std::chrono::steady_clock::now() >= deadline)
+        throw CreateError(path, Texts().fileInUse.text());
       std::this_thread::sleep_for(Pause);
     }
   }

@@ -16,7 +16,7 @@ inline constexpr int InPlaceLockWaitMilliseconds = 3000;
 // lock meanwhile (a save of its own) thus delays the save but never hangs it. Then reserves the
 // whole new size, and with the signals of RemoveTemporaryFileOnSignals held back overwrites the
 // file and cuts it to the new length. Throws TFileError "Unable to create file \"PATH\":
-// FileInUseReason" (`path` as given) when the lock stays taken, with the file as it was, and
+// Texts().fileInUse" (`path` as given) when the lock stays taken, with the file as it was, and
 // "Stream write error" when writing fails; a refusal of the size (no space, a quota, a file-size
 // limit) also leaves the file as it was. A crash in the middle leaves a mix of new and old bytes.
 void WriteInPlace(const std::string& path, int fd, std::string_view bytes);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/texts_in_use.h"
+
 namespace trevalo {
 namespace {
 
@@ -36,6 +38,15 @@ TEST(ErrorTextTest, EachKindOfFailureHasOneText) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(TextOfWhatLeaves(c.failing), c.text);
+}
+
+// The program's own texts follow the language in use; an error's own text stays as it is.
+TEST(ErrorTextTest, OwnTextsAreInTheLanguageInUse) {
+  const testing_support::TTextsInUse russian("ru");
+  EXPECT_EQ(TextOfWhatLeaves([] { throw std::bad_alloc(); }), "Недостаточно памяти");
+  EXPECT_EQ(TextOfWhatLeaves([] { throw 42; }), "Неизвестная ошибка");
+  EXPECT_EQ(TextOfWhatLeaves([] { throw std::runtime_error("Stream write error"); }),
+            "Stream write error");
 }
 
 }  // namespace
