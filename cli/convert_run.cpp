@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/convert_texts.h"
 #include "engine/conversion_run.h"
 #include "engine/error_text.h"
 #include "engine/parse_table.h"
@@ -24,6 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/load_file.h"
 #include "platform/make_folders.h"
+#include "texts/texts.h"
 
 namespace trevalo {
 
@@ -153,14 +153,12 @@ class TConversionRun {
     const std::optional<TFileKey> txtKey = txtPath ? KeyOf(*txtPath) : std::nullopt;
     const std::optional<TFileKey> csvKey = csvPath ? KeyOf(*csvPath) : std::nullopt;
     if (txtKey && csvKey && *txtKey == *csvKey) {
-      messages.Print("Not written: \"" + *txtPath + "\" and \"" + *csvPath +
-                     "\" name the same file.");
+      messages.Print(Fill(Texts().outputsAreOneFile, *txtPath, *csvPath));
       return ExitFailure;
     }
     for (const auto& [path, key] : {std::pair(txtPath, txtKey), std::pair(csvPath, csvKey)}) {
       if (WrittenEarlier(key)) {
-        messages.Print("Not written: \"" + *path +
-                       "\" already holds the output of an earlier INPUT with the same name.");
+        messages.Print(Fill(Texts().outputOfEarlierInput, *path));
         return ExitFailure;
       }
     }
@@ -168,7 +166,7 @@ class TConversionRun {
     // user's data, and no save dialog asked before replacing it.
     for (const auto& [path, key] : {std::pair(txtPath, txtKey), std::pair(csvPath, csvKey)}) {
       if (IsAnInput(key)) {
-        messages.Print("Not written: \"" + *path + "\" is one of the INPUT files.");
+        messages.Print(Fill(Texts().outputIsAnInput, *path));
         return ExitFailure;
       }
     }
@@ -192,7 +190,7 @@ class TConversionRun {
     // Redirected into an INPUT (">> survey.idx"), the list would be appended to the user's data.
     if (const std::optional<TFileIdentity> out = StandardOutputFileIdentity();
         out && IsAnInput(TFileKey{*out, {}})) {
-      messages.Print(StandardOutputIsAnInputText);
+      messages.Print(Texts().standardOutputIsAnInput.text());
       return ExitFailure;
     }
     const std::string bytes = TxtFileBytes(parsed.txtLines, codePage_);
@@ -221,12 +219,9 @@ class TConversionRun {
   // or drops trailing dots) must still never replace an INPUT or an output of this call.
   void RefuseToReplaceOwnFiles(const std::string& path, const TFileIdentity& identity) const {
     const TFileKey key{identity, {}};
-    if (IsAnInput(key))
-      throw TFileError("Not written: \"" + path + "\" is one of the INPUT files.");
-    if (const auto written = written_.find(key); written != written_.end()) {
-      throw TFileError("Not written: \"" + written->second + "\" and \"" + path +
-                       "\" name the same file.");
-    }
+    if (IsAnInput(key)) throw TFileError(Fill(Texts().outputIsAnInput, path));
+    if (const auto written = written_.find(key); written != written_.end())
+      throw TFileError(Fill(Texts().outputsAreOneFile, written->second, path));
   }
 
   std::string FileInOutputDir(const std::string& fileName) const {

@@ -28,7 +28,8 @@ int WorseExitStatus(int a, int b);
 // an INPUT that failed to open or yielded no data, nor for one whose TXT or CSV file would
 // replace any INPUT of the call.
 // `err` receives, in UTF-8 and each followed by LF: the parse's messages, the open-failure
-// message, the no-data message, then with printReport the report; then any write error.
+// message, the no-data message, then with printReport the report; then any write error or
+// refusal of an output, whose texts are those in use (Texts()).
 // With several INPUTs an INPUT's first line on `err` is preceded by "PATH:".
 // Each INPUT's status: ExitFailure when it could not be opened or converted or an output could
 // not be written, else ExitRowCapReached when the row cap ended its table (its files written as

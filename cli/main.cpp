@@ -12,6 +12,8 @@
 #include "platform/file_error_text.h"
 #include "platform/file_io.h"
 #include "platform/regional_settings.h"
+#include "platform/user_language.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ int ShowText(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The converter's own texts in the user's language; the window's messages stay as they are.
+  UseTexts(TextsFor(UserLanguage()));
   TStandardStreams streams;
   RemoveTemporaryFileOnSignals();
   const std::vector<std::string> args = ProgramArguments(argc, argv);
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
   try {
     commandLine = ParseCommandLine(args, ExpandInputPattern);
   } catch (const TUsageError& error) {
-    std::cerr << error.what() << "\nTry 'trevalo-convert --help'.\n";
+    std::cerr << error.what() << '\n' << Texts().tryConverterHelp.text() << '\n';
     return ExitFailure;
   }
   switch (commandLine.command) {

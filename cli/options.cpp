@@ -6,6 +6,7 @@
 
 #include "engine/regional.h"
 #include "engine/utf8.h"
+#include "texts/texts.h"
 
 namespace trevalo {
 
@@ -51,10 +52,6 @@ struct TWrittenOption {
   std::optional<std::string_view> gluedValue;
 };
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 TWrittenOption FindOption(std::string_view arg) {
   std::string_view name = arg;
   std::optional<std::string_view> glued;
@@ -70,7 +67,7 @@ TWrittenOption FindOption(std::string_view arg) {
   }
   const auto* known = std::find_if(std::begin(Options), std::end(Options),
                                    [name](const TKnownOption& s) { return s.name == name; });
-  if (known == std::end(Options)) throw TUsageError("Unknown option " + Quoted(name) + ".");
+  if (known == std::end(Options)) throw TUsageError(Fill(Texts().unknownOption, name));
   return {known, glued};
 }
 
@@ -90,7 +87,7 @@ TClassSelection ParseClasses(std::string_view list) {
     } else if (EqualsIgnoringAsciiCase(word, "fix")) {
       classes.fix = true;
     } else {
-      throw TUsageError("--classes takes meas, fix or meas,fix, not " + Quoted(list) + ".");
+      throw TUsageError(Fill(Texts().badClasses, list));
     }
     if (comma == std::string_view::npos) return classes;
     rest.remove_prefix(comma + 1);
@@ -100,7 +97,7 @@ TClassSelection ParseClasses(std::string_view list) {
 TCodePage ParseCodePage(std::string_view text) {
   if (text == "1251") return CodePage1251;
   if (text == "65001") return CodePageUtf8;
-  throw TUsageError("--codepage takes 1251 or 65001, not " + Quoted(text) + ".");
+  throw TUsageError(Fill(Texts().badCodePage, text));
 }
 
 // The value as it can be shown in a message: control bytes, and every byte above 0x7F when the
@@ -121,43 +118,41 @@ std::string Shown(std::string_view value, bool validUtf8) {
   return shown;
 }
 
-// The reason a separator value is refused, or "" when it is taken. The value is reduced like
+// The reason a separator value is refused, or none when it is taken. The value is reduced like
 // the locale's setting, but refused where the locale's would quietly fall back to the default,
 // and where the byte would make numbers unreadable: those of the CSV file for the decimal
 // separator, those of the input for the thousands separator.
-std::string SeparatorRefusal(std::string_view value, std::optional<char> reduced, bool isDecimal) {
-  if (value.empty()) return "the value is empty";
-  if (!IsValidUtf8(value)) return "the value is not valid UTF-8";
-  if (!reduced) return "no one-byte separator stands for its character";
+const TText* SeparatorRefusal(std::string_view value, std::optional<char> reduced, bool isDecimal) {
+  if (value.empty()) return &Texts().separatorEmpty;
+  if (!IsValidUtf8(value)) return &Texts().separatorNotUtf8;
+  if (!reduced) return &Texts().separatorWithoutOneByte;
   const char c = *reduced;
   const bool breaksNumbers = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' ||
                              c == 'e' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
   if (breaksNumbers || (isDecimal && (c == ';' || c == '"')))
-    return "its character would make the numbers unreadable";
-  return "";
+    return &Texts().separatorBreaksNumbers;
+  return nullptr;
 }
 
 char ParseSeparator(std::string_view option, std::string_view value, bool isDecimal) {
   const std::optional<char> reduced = ReduceKnownSeparator(value);
-  const std::string refusal = SeparatorRefusal(value, reduced, isDecimal);
-  if (!refusal.empty()) {
-    throw TUsageError(std::string(option) + " cannot be " +
-                      Quoted(Shown(value, IsValidUtf8(value))) + ": " + refusal + ".");
+  if (const TText* refusal = SeparatorRefusal(value, reduced, isDecimal)) {
+    throw TUsageError(
+        Fill(Texts().badSeparator, option, Shown(value, IsValidUtf8(value)), refusal->text()));
   }
   return *reduced;
 }
 
 void CheckCombination(const TConvertOptions& options) {
-  if (options.inputs.empty()) throw TUsageError("No INPUT file given.");
+  if (options.inputs.empty()) throw TUsageError(std::string(Texts().noInput.text()));
   if (options.outputDir && (options.txtPath || options.csvPath)) {
-    throw TUsageError("--output-dir cannot be combined with --txt or --csv.");
+    throw TUsageError(std::string(Texts().outputDirWithFiles.text()));
   }
   if (options.txtPath && options.csvPath && *options.txtPath == *options.csvPath) {
-    throw TUsageError("--txt and --csv name the same file.");
+    throw TUsageError(std::string(Texts().txtAndCsvSame.text()));
   }
   if (options.inputs.size() > 1 && !options.outputDir) {
-    throw TUsageError(
-        "Several INPUT files need --output-dir: --txt, --csv and standard output take one INPUT.");
+    throw TUsageError(std::string(Texts().severalInputsNeedOutputDir.text()));
   }
 }
 
@@ -191,15 +186,15 @@ TCommandLine ParseCommandLine(std::span<const std::string> args, const TInputExp
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw TUsageError("Option " + Quoted(known.name) + " needs a value.");
+        throw TUsageError(Fill(Texts().optionNeedsValue, known.name));
       }
     } else if (written.gluedValue) {
-      throw TUsageError("Option " + Quoted(known.name) + " takes no value.");
+      throw TUsageError(Fill(Texts().optionTakesNoValue, known.name));
     }
     const bool isPath = known.id == TOptionId::Txt || known.id == TOptionId::Csv ||
                         known.id == TOptionId::OutputDir;
     if (isPath && value.empty()) {
-      throw TUsageError("Option " + Quoted(known.name) + " needs a value.");
+      throw TUsageError(Fill(Texts().optionNeedsValue, known.name));
     }
 
     switch (known.id) {
@@ -237,45 +232,13 @@ TCommandLine ParseCommandLine(std::span<const std::string> args, const TInputExp
   return line;
 }
 
-std::string_view HelpText() {
-  return "Usage: trevalo-convert [OPTIONS] INPUT...\n"
-         "Converts the point table of IDX survey files into Trevalo's coordinate lists:\n"
-         "the TXT file (space-separated, '.' decimals) and the CSV file (semicolon-\n"
-         "separated, regional decimal separator), exactly as the window saves them.\n"
-         "\n"
-         "Options:                                            Default:\n"
-         "  --classes LIST            meas, fix or meas,fix   meas\n"
-         "  --txt FILE                write the TXT file of the single INPUT\n"
-         "  --csv FILE                write the CSV file of the single INPUT\n"
-         "  -o DIR, --output-dir DIR  write DIR/NAME.txt and DIR/NAME.csv for every\n"
-         "                            INPUT, NAME as the save dialog would propose it;\n"
-         "                            DIR is made when missing\n"
-         "  --decimal-separator C     CSV decimal separator   the user's locale\n"
-         "  --thousands-separator C   input digit grouping    the user's locale\n"
+std::string HelpText() {
 #ifdef _WIN32
-         "  --codepage N              1251 or 65001           the system's ANSI code page\n"
+  return Fill(Texts().converterHelp, Texts().converterSystemCodePage.text(),
+              Texts().converterPatterns.text());
 #else
-         "  --codepage N              1251 or 65001           1251\n"
+  return Fill(Texts().converterHelp, "1251", "");
 #endif
-         "  --report                  print every INPUT's parse report to standard error\n"
-         "  -h, --help                show this text and exit\n"
-         "  --version                 show the version and exit\n"
-         "\n"
-         "A separator C is reduced to one byte as the locale's setting is.\n"
-         "INPUT files in UTF-8, or in UTF-16 with a byte-order mark, are recognised;\n"
-         "other files are read in the code page, in which the outputs are written.\n"
-#ifdef _WIN32
-         "A * or ? in the last part of an INPUT stands for the files it matches.\n"
-#endif
-         "Without --txt, --csv and --output-dir the TXT file of the single INPUT goes to\n"
-         "standard output. Messages go to standard error in UTF-8. Nothing is written for\n"
-         "an INPUT without data. Redirected to a file or a pipe, standard output carries\n"
-         "the TXT file's bytes in its code page; on a terminal it shows as text.\n"
-         "\n"
-         "Exit status: 0 when every INPUT yielded data; 1 when at least one yielded no\n"
-         "data; 3 when the limit of 10000 data lines stopped the conversion of an INPUT\n"
-         "(its first 10000 are written); 2 for a usage error, an INPUT that cannot be\n"
-         "opened or an output that cannot be written. Of several, 2 wins, then 3, then 1.\n";
 }
 
 std::string_view VersionText() {

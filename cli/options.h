@@ -14,7 +14,8 @@
 
 namespace trevalo {
 
-// A command line that cannot be run; what() is one plain sentence for the user.
+// A command line that cannot be run; what() is one plain sentence for the user, in the language of
+// the texts in use.
 class TUsageError : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;
@@ -55,13 +56,13 @@ struct TCommandLine {
 // Throws TUsageError for an unknown option, a missing, empty or surplus value, a class list
 // other than meas and fix separated by commas, a code page other than 1251 and 65001, no
 // INPUT, --output-dir together with --txt or --csv, --txt and --csv naming the same path, and
-// several INPUTs without --output-dir.
+// several INPUTs without --output-dir; its text is one of the texts in use (Texts()).
 using TInputExpansion = std::function<std::vector<std::string>(const std::string& input)>;
 TCommandLine ParseCommandLine(std::span<const std::string> args,
                               const TInputExpansion& expand = {});
 
-// The usage text for --help, ending with a line break.
-std::string_view HelpText();
+// The usage text for --help in the language of the texts in use, ending with a line break.
+std::string HelpText();
 
 // "trevalo-convert" and the version, without a line break.
 std::string_view VersionText();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/texts_in_use.h"
 
 namespace trevalo {
 namespace {
@@ -172,36 +176,139 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"--thousands-separator", "'", Accepted},
                     SeparatorCase{"--decimal-separator", "\xD9\xAB", Accepted}));
 
-// --help as a terminal shows it: within 79 columns, and every default in one column under
-// "Default:", the code page's as it is on this system.
-TEST(HelpTextTest, FitsATerminalWithTheDefaultsInOneColumn) {
-#ifdef _WIN32
-  const std::string codePage = "the system's ANSI code page";
-#else
-  const std::string codePage = "1251";
-#endif
-  const std::pair<std::string, std::string> defaults[] = {
-      {"  --classes ", "meas"},
-      {"  --decimal-separator ", "the user's locale"},
-      {"  --thousands-separator ", "the user's locale"},
-      {"  --codepage ", codePage},
+// Each usage error in each language, as the user reads it.
+TEST(UsageErrorTest, SaysWhatIsWrongInTheLanguageInUse) {
+  const struct {
+    std::vector<std::string> args;
+    const char* english;
+    const char* russian;
+  } cases[] = {
+      {{"--bogus", "a"}, "Unknown option '--bogus'.", "Неизвестный параметр «--bogus»."},
+      {{"a", "--txt"}, "Option '--txt' needs a value.", "Параметру «--txt» нужно значение."},
+      {{"--report=yes", "a"},
+       "Option '--report' takes no value.",
+       "Параметр «--report» не принимает значения."},
+      {{"--classes", "all", "a"},
+       "--classes takes meas, fix or meas,fix, not 'all'.",
+       "--classes принимает meas, fix или meas,fix, а не «all»."},
+      {{"--codepage", "1252", "a"},
+       "--codepage takes 1251 or 65001, not '1252'.",
+       "--codepage принимает 1251 или 65001, а не «1252»."},
+      {{"--decimal-separator", "5", "a"},
+       "--decimal-separator cannot be '5': its character would make the numbers unreadable.",
+       "--decimal-separator не может быть «5»: с этим символом числа станут нечитаемыми."},
+      {{"--decimal-separator=", "a"},
+       "--decimal-separator cannot be '': the value is empty.",
+       "--decimal-separator не может быть «»: значение пусто."},
+      {{"--thousands-separator", "\xFF", "a"},
+       "--thousands-separator cannot be '\\xFF': the value is not valid UTF-8.",
+       "--thousands-separator не может быть «\\xFF»: значение не является текстом в UTF-8."},
+      {{"--thousands-separator", "б", "a"},
+       "--thousands-separator cannot be 'б': no one-byte separator stands for its character.",
+       "--thousands-separator не может быть «б»: этот символ не заменяется ни одним "
+       "однобайтовым разделителем."},
+      {{}, "No INPUT file given.", "Не задан входной файл."},
+      {{"-o", "d", "--txt", "t", "a"},
+       "--output-dir cannot be combined with --txt or --csv.",
+       "--output-dir нельзя указывать вместе с --txt или --csv."},
+      {{"--txt", "same", "--csv", "same", "a"},
+       "--txt and --csv name the same file.",
+       "--txt и --csv указывают один и тот же файл."},
+      {{"a", "b"},
+       "Several INPUT files need --output-dir: --txt, --csv and standard output take one INPUT.",
+       "Для нескольких входных файлов нужен --output-dir: --txt, --csv и стандартный вывод "
+       "принимают один входной файл."},
   };
-  std::istringstream text{std::string(HelpText())};
+  for (const auto& c : cases) {
+    for (const auto& [language, expected] : {std::pair("en", c.english), {"ru", c.russian}}) {
+      const testing_support::TTextsInUse texts(language);
+      std::string message;
+      try {
+        ParseCommandLine(c.args);
+      } catch (const TUsageError& error) {
+        message = error.what();
+      }
+      EXPECT_EQ(message, expected);
+    }
+  }
+}
+
+// The columns a UTF-8 text takes on a terminal: one per character.
+std::size_t Columns(std::string_view text) {
+  return std::count_if(text.begin(), text.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+struct HelpCase {
+  const char* language;
+  const char* optionsHeading;
+  const char* defaultHeading;
+  std::vector<std::pair<std::string, std::string>> defaults;  // option line, default value
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) {
+  *out << c.language;
+}
+
+class HelpTextTest : public testing::TestWithParam<HelpCase> {};
+
+// --help as a terminal shows it: within 79 columns, every option named, and every default in one
+// column under the heading's second part, the code page's as it is on this system.
+TEST_P(HelpTextTest, FitsATerminalWithTheDefaultsInOneColumn) {
+  const HelpCase& c = GetParam();
+  const testing_support::TTextsInUse texts(c.language);
+  const std::string help = HelpText();
+  EXPECT_TRUE(help.ends_with("\n"));
+  for (const char* option : {"  --classes ", "  --txt ", "  --csv ", "  -o ", ", --output-dir ",
+                             "  --decimal-separator ", "  --thousands-separator ", "  --codepage ",
+                             "  --report ", "  -h, --help ", "  --version "})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  std::istringstream text{help};
   std::size_t defaultColumn = std::string::npos;
   std::size_t found = 0;
   for (std::string line; std::getline(text, line);) {
-    EXPECT_LE(line.size(), 79u) << line;
-    if (line.starts_with("Options:")) defaultColumn = line.find("Default:");
-    for (const auto& [option, value] : defaults) {
+    EXPECT_LE(Columns(line), 79u) << line;
+    if (line.starts_with(c.optionsHeading))
+      defaultColumn = Columns(line.substr(0, line.find(c.defaultHeading)));
+    for (const auto& [option, value] : c.defaults) {
       if (!line.starts_with(option)) continue;
       ++found;
-      ASSERT_NE(defaultColumn, std::string::npos) << "no \"Default:\" heading before " << line;
-      EXPECT_EQ(line.substr(defaultColumn), value) << line;
-      EXPECT_EQ(line[defaultColumn - 1], ' ') << line;
+      ASSERT_NE(defaultColumn, std::string::npos) << "no heading before " << line;
+      ASSERT_GE(line.size(), value.size()) << line;
+      const std::string before = line.substr(0, line.size() - value.size());
+      EXPECT_EQ(line.substr(before.size()), value) << line;
+      EXPECT_EQ(Columns(before), defaultColumn) << line;
+      EXPECT_TRUE(before.ends_with(" ")) << line;
     }
   }
-  EXPECT_EQ(found, std::size(defaults));
+  EXPECT_EQ(found, c.defaults.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpTextTest,
+    testing::Values(HelpCase{"en",
+                             "Options:",
+                             "Default:",
+                             {{"  --classes ", "meas"},
+                              {"  --decimal-separator ", "the user's locale"},
+                              {"  --thousands-separator ", "the user's locale"},
+#ifdef _WIN32
+                              {"  --codepage ", "the system's ANSI code page"}}},
+#else
+                              {"  --codepage ", "1251"}}},
+#endif
+                    HelpCase{"ru",
+                             "Параметры:",
+                             "По умолчанию:",
+                             {{"  --classes ", "meas"},
+                              {"  --decimal-separator ", "локаль пользователя"},
+                              {"  --thousands-separator ", "локаль пользователя"},
+#ifdef _WIN32
+                              {"  --codepage ", "кодовая страница системы"}}}),
+#else
+                              {"  --codepage ", "1251"}}}),
+#endif
+    [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace trevalo
