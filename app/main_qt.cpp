@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/user_language.h"
+#include "texts/texts.h"
 #include "ui/qt/Unit1.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_dialogs.h"
@@ -33,6 +35,8 @@ int Print(std::string_view text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The usage and the program's own reasons in the user's language; the window's texts are Russian.
+  trevalo::UseTexts(trevalo::TextsFor(trevalo::UserLanguage()));
   trevalo::IgnoreWriteFailureSignals();
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   const trevalo::TProgramArguments command = trevalo::ReadProgramArguments(args);

@@ -12,7 +12,9 @@
 
 #include "app/running_mark_win.h"
 #include "engine/error_text.h"
+#include "platform/user_language.h"
 #include "platform/wide_text_win.h"
+#include "texts/texts.h"
 #include "ui/win32/dialogs_win.h"
 #include "ui/win32/form_view_win.h"
 #include "workflow/form1.h"
@@ -57,6 +59,8 @@ int ShowBox(const std::string& text, UINT icon, int exitCode) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  // The usage and the program's own reasons in the user's language; the window's texts are Russian.
+  trevalo::UseTexts(trevalo::TextsFor(trevalo::UserLanguage()));
   const trevalo::TProgramArguments command = trevalo::ReadProgramArguments(ProgramArguments());
   switch (command.command) {
     case trevalo::TProgramCommand::ShowHelp:

@@ -1,5 +1,7 @@
 #include "workflow/program_arguments.h"
 
+#include "texts/texts.h"
+
 namespace trevalo {
 
 TProgramArguments ReadProgramArguments(std::span<const std::string> args) {
@@ -13,9 +15,7 @@ TProgramArguments ReadProgramArguments(std::span<const std::string> args) {
     } else if (options && arg == "--version") {
       return {TProgramCommand::ShowVersion, {}, {}};
     } else if (options && arg.size() > 1 && arg.front() == '-') {
-      return {TProgramCommand::UsageError,
-              {},
-              "Неизвестный параметр «" + arg + "».\nСправка: trevalo --help"};
+      return {TProgramCommand::UsageError, {}, Fill(Texts().programUnknownOption, arg)};
     } else if (!result.file) {
       result.file = arg;
     }
@@ -24,18 +24,7 @@ TProgramArguments ReadProgramArguments(std::span<const std::string> args) {
 }
 
 std::string_view ProgramHelpText() {
-  return "Использование: trevalo [ФАЙЛ]\n"
-         "              trevalo -- ФАЙЛ\n"
-         "\n"
-         "Открывает окно Trevalo: список координат и высот точек MEAS и FIX из файла\n"
-         "съёмки IDX в файлы TXT и CSV. Заданный ФАЙЛ сразу открывается в окне, как\n"
-         "выбранный кнопкой «Открыть файл...»; остальные аргументы не учитываются.\n"
-         "ФАЙЛ, имя которого начинается с «-», указывается после «--».\n"
-         "\n"
-         "  -h, --help   показать эту справку и выйти\n"
-         "  --version    показать версию и выйти\n"
-         "\n"
-         "Без окна файлы IDX преобразует trevalo-convert (trevalo-convert --help).\n";
+  return Texts().programHelp.text();
 }
 
 std::string ProgramVersionText() {

@@ -22,7 +22,8 @@ struct TProgramArguments {
 // before it. "--" ends the options: every argument after it is a file, also one that begins with
 // '-'. The first argument that is a file is the one to open; the ones after it are ignored. "-"
 // alone is a file's name. Any other argument before "--" that begins with '-' is an unknown
-// option, a usage error whose message names it and points to --help.
+// option, a usage error whose message names it and points to --help. The messages and the usage
+// are in the language of the texts in use (Texts()).
 TProgramArguments ReadProgramArguments(std::span<const std::string> args);
 
 // The usage that --help shows, UTF-8, ending with a line break.

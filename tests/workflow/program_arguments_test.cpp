@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+#include "tests/support/texts_in_use.h"
 
 namespace trevalo {
 namespace {
@@ -44,17 +47,33 @@ TEST(ProgramArgumentsTest, TableOfCommandLines) {
   }
 }
 
-TEST(ProgramArgumentsTest, UnknownOptionIsNamedWithTheWayToHelp) {
+TEST(ProgramArgumentsTest, UnknownOptionIsNamedWithTheWayToHelpInTheLanguageInUse) {
   const std::vector<std::string> args = {"--bogus"};
-  EXPECT_EQ(ReadProgramArguments(args).message,
-            "Неизвестный параметр «--bogus».\nСправка: trevalo --help");
+  for (const auto& [language, expected] :
+       {std::pair("ru", "Неизвестный параметр «--bogus».\nСправка: trevalo --help"),
+        {"en", "Unknown option '--bogus'.\nTry 'trevalo --help'."}}) {
+    const testing_support::TTextsInUse texts(language);
+    EXPECT_EQ(ReadProgramArguments(args).message, expected);
+  }
 }
 
-TEST(ProgramArgumentsTest, HelpNamesEveryOptionAndVersionTheProgram) {
-  const std::string_view help = ProgramHelpText();
-  for (const char* option : {"-h, --help", "--version", "--", "[ФАЙЛ]"})
-    EXPECT_NE(help.find(option), std::string_view::npos) << option;
-  EXPECT_TRUE(help.ends_with("\n"));
+TEST(ProgramArgumentsTest, HelpNamesEveryOptionWithinATerminalsWidthAndVersionTheProgram) {
+  for (const auto& [language, file] : {std::pair("ru", "[ФАЙЛ]"), {"en", "[FILE]"}}) {
+    const testing_support::TTextsInUse texts(language);
+    const std::string_view help = ProgramHelpText();
+    for (const char* option : {"-h, --help", "--version", "--", file})
+      EXPECT_NE(help.find(option), std::string_view::npos) << language << ": " << option;
+    EXPECT_TRUE(help.ends_with("\n"));
+    // Within a terminal's 79 columns, a character each.
+    std::size_t columns = 0;
+    for (const char c : help) {
+      if (c == '\n') {
+        columns = 0;
+      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        EXPECT_LE(++columns, 79u) << help;
+      }
+    }
+  }
   EXPECT_EQ(ProgramVersionText(), "trevalo " TREVALO_VERSION);
 }
 
