@@ -15,9 +15,10 @@ configure_file(linux/trevalo-mime.xml.in ${out}/${TREVALO_APP_ID}.xml @ONLY)
 configure_file(linux/trevalo.metainfo.xml.in ${out}/${TREVALO_APP_ID}.metainfo.xml @ONLY)
 
 # Manual pages and the changelog go compressed, without a time stamp (gzip -n), so the package
-# is the same on every build.
+# is the same on every build. The manual pages come in English and in Russian (linux/ru/, in
+# UTF-8), which man shows to a Russian user or with -L ru.
 set(gzipped)
-foreach(page trevalo.1 trevalo-convert.1 changelog.Debian)
+foreach(page trevalo.1 trevalo-convert.1 changelog.Debian ru/trevalo.1 ru/trevalo-convert.1)
   configure_file(linux/${page}.in ${out}/${page} @ONLY)
   add_custom_command(OUTPUT ${out}/${page}.gz
                      COMMAND ${GZIP} -9nkf ${out}/${page}
@@ -51,6 +52,8 @@ install(FILES trevalo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
         RENAME ${TREVALO_APP_ID}.svg)
 install(FILES ${out}/trevalo.1.gz ${out}/trevalo-convert.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${out}/ru/trevalo.1.gz ${out}/ru/trevalo-convert.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES linux/copyright ${out}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trevalo)
 install(FILES linux/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
