@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "engine/field_text.h"
 #include "engine/text.h"
+#include "engine/utf8.h"
 
 namespace trevalo {
 
@@ -11,6 +13,34 @@ namespace {
 // The first `limit` bytes of `text`, all of it when shorter.
 std::string_view Head(std::string_view text, std::size_t limit) {
   return text.substr(0, limit);
+}
+
+constexpr std::size_t FirstDataLineBytes = 300;
+constexpr std::size_t FirstRowParseBytes = 1000;
+
+// Every entry of the description takes at least 9 bytes ("[0]=''" and " | "), so no more than
+// 112 entries are made before it passes FirstRowParseBytes: the row's first fields are enough.
+constexpr std::size_t DescribedFields = 128;
+
+// "[0]='A1' | [1]='100.5' | [2]=''" for the fields of the row, in its first FirstRowParseBytes
+// and "…" when longer.
+std::string DescribeFields(std::string_view row) {
+  TFieldList fields;
+  SplitCsvLine(row, fields, DescribedFields);
+  std::string text;
+  for (std::size_t i = 0; i < fields.kept() && text.size() <= FirstRowParseBytes; ++i) {
+    if (i > 0) text += " | ";
+    text += '[';
+    AppendDecimal(text, i);
+    text += "]='";
+    text += fields[i].substr(0, FirstRowParseBytes + 1);
+    text += '\'';
+  }
+  if (text.size() > FirstRowParseBytes) {
+    text.resize(Utf8CutPoint(text, FirstRowParseBytes));
+    text += "…";
+  }
+  return text;
 }
 
 // A text and the number that follows it in a report.
@@ -104,12 +134,13 @@ std::string ComposeParseReport(const TPassSummary& s) {
                           {", нечисловые значения — ", c.nonNumeric}});
   report += ".\r\n";
 
+  const std::string_view firstRow = s.firstExaminedRow.value_or(std::string_view());
   report += "Первая строка данных: \"";
-  report += s.firstDataLine;
+  report += Head(firstRow, FirstDataLineBytes);
   report += "\".\r\n";
 
   report += "Разбор первой строки: ";
-  report += s.firstRowParse;
+  if (s.firstExaminedRow) report += DescribeFields(firstRow);
   return report;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,11 +50,14 @@ struct TPassSummary {
   std::size_t nameRow = 0;
   TFieldIndex fieldIndex{};
   TRowCounts counts;
-  std::string_view firstDataLine;  // the first 300 bytes of the first examined row
-  std::string_view firstRowParse;  // "[0]='..' | [1]='..'" of the first examined row
+  std::optional<std::string_view> firstExaminedRow;  // as loaded; none when no row was examined
 };
 
-// The eight report lines of a completed pass, joined with CR LF, no break after the last.
+// The eight report lines of a completed pass, joined with CR LF, no break after the last. The
+// first examined row is quoted in its first 300 bytes (cut even inside a character), and its
+// fields (SplitCsvLine) are listed as "[0]='A1' | [1]='100.5' | [2]=''", a list that is cut at
+// 1000 bytes, before a character that would not fit, and followed by "…", so that a row of a
+// million fields cannot fill the message box; both are empty when no row was examined.
 std::string ComposeParseReport(const TPassSummary& summary);
 
 // The message shown when more than MaxDataRows rows were acceptable.

@@ -64,16 +64,16 @@ struct TParseResult {
 // its first 300 bytes (cut even inside a character) and the "[i]='field'" list of its fields
 // (shown in its first 1000 bytes, cut at a whole character, and "…" when longer).
 //
-// Pure: reads only its arguments. A large table is converted on every core of the machine, in
-// stretches of lines joined in file order (ParseTableInParts); the result is always that of one
+// Pure: reads only its arguments. The steps are those of LocateTable (engine/locate_table.h),
+// the row loop ConvertRows (engine/point_rows.h) and the report (engine/parse_report.h). A large
+// table is converted on every core of the machine, in stretches of lines joined in file order
+// (PartsFor and ConvertRowsInParts, engine/parse_in_parts.h); the result is always that of one
 // pass over the rows.
 TParseResult ParseTable(TLineList lines, TClassSelection classes, TRegionalSettings regional);
 
-// ParseTable with the rows after the name row cut into `parts` stretches of about equal numbers
-// of lines (fewer when there are fewer rows), each converted on a thread of its own. Lists,
-// counters, report, messages and the row cap are exactly those of one pass (parts = 1): a
-// stretch's rows count only when no THEMINFO line or capped row comes before them. An error
-// in any stretch (memory running out) is thrown here, after every thread has ended.
+// ParseTable with the rows after the name row cut into `parts` stretches (ConvertRowsInParts).
+// Lists, counters, report, messages and the row cap are exactly those of one pass (parts = 1).
+// An error in any stretch (memory running out) is thrown here, after every thread has ended.
 TParseResult ParseTableInParts(TLineList lines, TClassSelection classes, TRegionalSettings regional,
                                std::size_t parts);
 
