@@ -18,7 +18,6 @@
 #include "engine/parse_table.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
-#include "platform/file_error_text.h"
 #include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/load_file.h"

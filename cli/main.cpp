@@ -9,7 +9,6 @@
 #include "cli/input_patterns.h"
 #include "cli/options.h"
 #include "cli/process_io.h"
-#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 #include "platform/regional_settings.h"
 #include "platform/user_language.h"

@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 
-#include "platform/codepage_1251.h"
-#include "platform/codepage_system.h"
+#include "platform/detail/codepage_1251.h"
+#include "platform/detail/codepage_system.h"
 
 namespace trevalo {
 

@@ -1,4 +1,4 @@
-#include "platform/file_identity_win.h"
+#include "platform/detail/file_identity_win.h"
 
 #include <windows.h>
 

@@ -70,6 +70,8 @@ class TFileBytes {
 // and paths of any length work (extended-length form).
 TFileBytes ReadWholeFile(const std::string& path);
 inline constexpr std::size_t MaxStreamBytes = std::size_t{256} << 20;
+// The text of a failed write of an output file or a standard stream.
+inline constexpr std::string_view StreamWriteErrorText = "Stream write error";
 
 // Decides, just before an existing regular file is replaced or written (overwritten in place,
 // or written through a descriptor), whether it may be: called with the identity of the file the

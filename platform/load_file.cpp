@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 #include "platform/file_io.h"
 #include "platform/input_text.h"
 

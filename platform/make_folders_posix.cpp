@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 #include "platform/make_folders.h"
-#include "platform/system_error_text_posix.h"
+#include "platform/system_error_text.h"
 
 namespace trevalo {
 

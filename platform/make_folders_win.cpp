@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 #include "platform/make_folders.h"
+#include "platform/system_error_text.h"
 #include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/windows_path.h"

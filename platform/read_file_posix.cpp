@@ -14,12 +14,12 @@
 #include <new>
 #include <string>
 
-#include "platform/file_descriptor_posix.h"
-#include "platform/file_errors.h"
+#include "platform/detail/file_descriptor_posix.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/file_stamp_posix.h"
+#include "platform/detail/read_input.h"
 #include "platform/file_io.h"
-#include "platform/file_stamp_posix.h"
-#include "platform/read_input.h"
-#include "platform/system_error_text_posix.h"
+#include "platform/system_error_text.h"
 
 namespace trevalo {
 

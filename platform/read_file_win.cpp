@@ -7,10 +7,11 @@
 #include <new>
 #include <string>
 
-#include "platform/file_errors.h"
-#include "platform/file_handle_win.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/file_handle_win.h"
+#include "platform/detail/read_input.h"
 #include "platform/file_io.h"
-#include "platform/read_input.h"
+#include "platform/system_error_text.h"
 #include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/windows_path.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/codepage_1251.h"
+#include "platform/detail/codepage_1251.h"
 #include "platform/regional_settings.h"
 
 namespace trevalo {

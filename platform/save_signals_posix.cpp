@@ -1,4 +1,4 @@
-#include "platform/save_signals_posix.h"
+#include "platform/detail/save_signals_posix.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "platform/system_error_text_posix.h"
+#include "platform/system_error_text.h"
 
 #include <locale.h>
 #include <string.h>

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <memory>
 
 #include "engine/utf8.h"
 
@@ -13,10 +12,6 @@ namespace {
 bool IsHighSurrogate(wchar_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
 }
-
-struct TLocalFree {
-  void operator()(wchar_t* buffer) const { LocalFree(buffer); }
-};
 
 }  // namespace
 
@@ -59,19 +54,6 @@ std::string Utf8FromWide(std::wstring_view text) {
     text.remove_prefix(length);
   }
   return utf8;
-}
-
-std::string SystemErrorText(unsigned long errorCode) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, errorCode, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  const std::unique_ptr<wchar_t, TLocalFree> owner(buffer);
-  std::wstring_view text(buffer, length);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
-    text.remove_suffix(1);
-  }
-  return text.empty() ? "System error " + std::to_string(errorCode) : Utf8FromWide(text);
 }
 
 }  // namespace trevalo::win

@@ -1,5 +1,4 @@
-// Windows only: UTF-8 <-> UTF-16 for the wide system calls, and the system's description of an
-// error code.
+// Windows only: UTF-8 <-> UTF-16 for the wide system calls.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +22,5 @@ std::wstring WideFromUtf8(std::string_view text);
 
 // UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf8FromWide(std::wstring_view text);
-
-// FormatMessageW's text for a Win32 error code in the user's language, as UTF-8, without the
-// line break the system puts at its end; "System error N" when the system has no text for it.
-std::string SystemErrorText(unsigned long errorCode);
 
 }  // namespace trevalo::win

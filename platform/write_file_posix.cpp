@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_descriptor_posix.h"
-#include "platform/file_errors.h"
+#include "platform/detail/file_descriptor_posix.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/file_metadata_posix.h"
+#include "platform/detail/own_descriptor_posix.h"
+#include "platform/detail/save_signals_posix.h"
+#include "platform/detail/temporary_file_posix.h"
+#include "platform/detail/write_in_place_posix.h"
 #include "platform/file_io.h"
-#include "platform/file_metadata_posix.h"
-#include "platform/own_descriptor_posix.h"
-#include "platform/save_signals_posix.h"
-#include "platform/system_error_text_posix.h"
-#include "platform/temporary_file_posix.h"
-#include "platform/write_in_place_posix.h"
+#include "platform/system_error_text.h"
 
 namespace trevalo {
 

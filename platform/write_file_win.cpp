@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_errors.h"
-#include "platform/file_handle_win.h"
-#include "platform/file_identity_win.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/file_handle_win.h"
+#include "platform/detail/file_identity_win.h"
+#include "platform/detail/temporary_file_win.h"
 #include "platform/file_io.h"
+#include "platform/system_error_text.h"
 #include "platform/system_path_win.h"
-#include "platform/temporary_file_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/windows_path.h"
 

@@ -3,7 +3,7 @@
 //
 // Not here, since they are the same in every language: the window's texts and messages, which
 // are Russian; the file messages "Unable to open file \"PATH\": REASON" and "Unable to create
-// file \"PATH\": REASON" and "Stream write error" (platform/file_error_text.h), whose REASON may
+// file \"PATH\": REASON" and "Stream write error" (platform/detail/file_errors.h), whose REASON may
 // come from here; the parse's report; the version lines.
 #pragma once
 

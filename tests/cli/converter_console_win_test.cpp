@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/console_text_win.h"
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::win {

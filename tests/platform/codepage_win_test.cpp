@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/codepage.h"
-#include "platform/codepage_system.h"
+#include "platform/detail/codepage_system.h"
 
 namespace trevalo {
 namespace {

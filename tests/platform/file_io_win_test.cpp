@@ -8,6 +8,7 @@
 
 #include "platform/file_identity.h"
 #include "platform/file_io.h"
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_error_of.h"

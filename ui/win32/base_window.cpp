@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::win {

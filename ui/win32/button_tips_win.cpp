@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::win {

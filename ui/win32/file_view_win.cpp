@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 #include "ui/win32/shown_line.h"
 #include "workflow/guarded_call.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 #include "workflow/status_text.h"
 

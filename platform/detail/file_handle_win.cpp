@@ -1,9 +1,9 @@
-#include "platform/file_handle_win.h"
+#include "platform/detail/file_handle_win.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 
 namespace trevalo::win {
 

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/read_buffer.h"
+#include "platform/detail/read_buffer.h"
 
 namespace trevalo {
 

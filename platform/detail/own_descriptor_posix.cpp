@@ -1,4 +1,4 @@
-#include "platform/own_descriptor_posix.h"
+#include "platform/detail/own_descriptor_posix.h"
 
 #include <limits.h>
 #include <stdlib.h>

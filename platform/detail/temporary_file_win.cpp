@@ -1,8 +1,9 @@
-#include "platform/temporary_file_win.h"
+#include "platform/detail/temporary_file_win.h"
 
 #include <cstddef>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::win {

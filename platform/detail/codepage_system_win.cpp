@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "platform/codepage_system.h"
+#include "platform/detail/codepage_system.h"
+#include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
 
 namespace trevalo::system_codepage {

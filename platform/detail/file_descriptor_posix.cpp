@@ -1,8 +1,8 @@
-#include "platform/file_descriptor_posix.h"
+#include "platform/detail/file_descriptor_posix.h"
 
 #include <unistd.h>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 
 namespace trevalo {
 

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "platform/codepage_system.h"
+#include "platform/detail/codepage_system.h"
 
 namespace trevalo::system_codepage {
 

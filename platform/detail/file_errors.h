@@ -1,6 +1,6 @@
-// The file errors the reading and writing code throws, with the texts of file_error_text.h, the
-// same on every system: each system gives only the REASON, and the program's own REASONs are
-// those of the texts in use (Texts()).
+// The file errors the reading and writing code throws, with their texts, the same on every
+// system: each system gives only the REASON, and the program's own REASONs are those of the
+// texts in use (Texts()).
 #pragma once
 
 #include <exception>
@@ -8,24 +8,22 @@
 #include <string_view>
 
 #include "engine/error_text.h"
-#include "platform/file_error_text.h"
 #include "platform/file_io.h"
 #include "texts/texts.h"
 
 namespace trevalo {
 
-inline TFileError OpenError(const std::string& path, std::string_view reason) {
-  return TFileError(OpenFileErrorText(path, reason));
-}
+// "Unable to open file \"PATH\": REASON": the input could not be opened or read.
+TFileError OpenError(std::string_view path, std::string_view reason);
 
-inline TFileError CreateError(const std::string& path, std::string_view reason) {
-  return TFileError(CreateFileErrorText(path, reason));
-}
+// "Unable to create file \"PATH\": REASON": an output file could not be created.
+TFileError CreateError(std::string_view path, std::string_view reason);
 
-inline TFileError CreateFolderError(const std::string& path, std::string_view reason) {
-  return TFileError(CreateFolderErrorText(path, reason));
-}
+// Texts().createFolderFailed ("Unable to create folder \"PATH\": REASON" in English): a folder
+// for the outputs could not be made.
+TFileError CreateFolderError(std::string_view path, std::string_view reason);
 
+// StreamWriteErrorText: writing an output file failed.
 inline TFileError WriteError() {
   return TFileError(std::string(StreamWriteErrorText));
 }

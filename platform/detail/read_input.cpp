@@ -1,9 +1,9 @@
-#include "platform/read_input.h"
+#include "platform/detail/read_input.h"
 
 #include <algorithm>
 
-#include "platform/file_errors.h"
-#include "platform/read_buffer.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/read_buffer.h"
 
 namespace trevalo {
 

@@ -1,4 +1,4 @@
-#include "platform/write_in_place_posix.h"
+#include "platform/detail/write_in_place_posix.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/file_descriptor_posix.h"
-#include "platform/file_errors.h"
-#include "platform/save_signals_posix.h"
+#include "platform/detail/file_descriptor_posix.h"
+#include "platform/detail/file_errors.h"
+#include "platform/detail/save_signals_posix.h"
 
 namespace trevalo {
 

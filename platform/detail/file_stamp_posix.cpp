@@ -1,11 +1,11 @@
-#include "platform/file_stamp_posix.h"
+#include "platform/detail/file_stamp_posix.h"
 
 #include <time.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/file_errors.h"
+#include "platform/detail/file_errors.h"
 
 namespace trevalo {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/file_handle_win.h"
+#include "platform/detail/file_handle_win.h"
 
 namespace trevalo::win {
 

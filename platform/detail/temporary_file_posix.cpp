@@ -1,4 +1,4 @@
-#include "platform/temporary_file_posix.h"
+#include "platform/detail/temporary_file_posix.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/file_descriptor_posix.h"
-#include "platform/save_signals_posix.h"
+#include "platform/detail/file_descriptor_posix.h"
+#include "platform/detail/save_signals_posix.h"
 
 namespace trevalo {
 

@@ -1,4 +1,4 @@
-#include "platform/file_metadata_posix.h"
+#include "platform/detail/file_metadata_posix.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

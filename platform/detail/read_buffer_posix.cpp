@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/read_buffer.h"
+#include "platform/detail/read_buffer.h"
 
 namespace trevalo {
 

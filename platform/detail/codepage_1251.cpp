@@ -1,4 +1,4 @@
-#include "platform/codepage_1251.h"
+#include "platform/detail/codepage_1251.h"
 
 #include <algorithm>
 #include <array>
