@@ -84,7 +84,7 @@ class TForm1::TRunSteps final : public TConversionSteps {
   // emptied.
   void NoData(const std::string& message) override {
     form_.FDialogs.ShowMessage(message);
-    form_.FView.SetLabelText("Файл: " + form_.FFileName + "   (данных нет)");
+    form_.FView.SetLabelText({"Файл: ", form_.FFileName, "   (данных нет)"});
     form_.FView.SetEnabled(TFormButton::btnSaveTxt, false);
     form_.FView.SetEnabled(TFormButton::btnSaveCsv, false);
     form_.FView.SetEnabled(TFormButton::btnNext, true);
@@ -92,8 +92,8 @@ class TForm1::TRunSteps final : public TConversionSteps {
   }
 
   void Data() override {
-    form_.FView.SetLabelText("Файл: " + form_.FFileName +
-                             "   (подготовлено строк данных: " + form_.FTxtLines[0] + ")");
+    form_.FView.SetLabelText(
+        {"Файл: ", form_.FFileName, "   (подготовлено строк данных: " + form_.FTxtLines[0] + ")"});
     form_.FView.SetEnabled(TFormButton::btnSaveTxt, true);
     form_.FView.SetEnabled(TFormButton::btnSaveCsv, true);
     form_.FView.SetEnabled(TFormButton::btnNext, true);
@@ -143,7 +143,7 @@ void TForm1::btnNextClick() {
     FCsvLines.clear();
     FView.SetFileLines(nullptr);
     FFileName.clear();
-    FView.SetLabelText("Файл не выбран");
+    FView.SetLabelText({"Файл не выбран", "", ""});
     FView.SetEnabled(TFormButton::btnSaveTxt, false);
     FView.SetEnabled(TFormButton::btnSaveCsv, false);
     FView.SetEnabled(TFormButton::btnNext, false);

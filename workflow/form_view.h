@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/loaded_lines.h"
+#include "workflow/status_text.h"
 
 namespace trevalo {
 
@@ -42,7 +43,8 @@ class TFormView {
   virtual void Unbind() = 0;
 
   virtual void SetTitle(const std::string& title) = 0;
-  virtual void SetLabelText(const std::string& text) = 0;
+  // The status line shows text.Whole(), shortening only text.path when it lacks room.
+  virtual void SetLabelText(const TStatusText& text) = 0;
   virtual void SetEnabled(TFormButton button, bool enabled) = 0;
   virtual bool IsChecked(TFormCheckBox box) const = 0;
 

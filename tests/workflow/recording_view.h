@@ -49,7 +49,7 @@ class TRecordingView final : public TFormView {
   }
   void Unbind() override { boundForm = nullptr; }
   void SetTitle(const std::string& text) override { title = text; }
-  void SetLabelText(const std::string& text) override { labelText = text; }
+  void SetLabelText(const TStatusText& text) override { labelText = text.Whole(); }
   void SetEnabled(TFormButton button, bool enabled) override {
     switch (button) {
       case TFormButton::btnSaveTxt:

@@ -123,8 +123,8 @@ void TMainWindow::SetTitle(const std::string& title) {
   setWindowTitle(ToQString(title));
 }
 
-void TMainWindow::SetLabelText(const std::string& text) {
-  ui->Label1->setText(ToQString(text));
+void TMainWindow::SetLabelText(const TStatusText& text) {
+  ui->Label1->SetStatus(text);
 }
 
 QAbstractButton* TMainWindow::Button(TPanelButton button) const {

@@ -36,7 +36,7 @@ class TMainWindow final : public QWidget, public TFormView {
   void Bind(TForm1& form) override;
   void Unbind() override;
   void SetTitle(const std::string& title) override;
-  void SetLabelText(const std::string& text) override;
+  void SetLabelText(const TStatusText& text) override;
   void SetEnabled(TFormButton button, bool enabled) override;
   bool IsChecked(TFormCheckBox box) const override;
   void SetFileLines(std::shared_ptr<const TLoadedLines> lines) override;

@@ -3,28 +3,29 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
-#include <optional>
+#include <algorithm>
 
 #include "ui/qt/qt_text.h"
-#include "workflow/status_text.h"
 
 namespace trevalo {
+
+void TStatusLabel::SetStatus(const TStatusText& status) {
+  head_ = ToQString(status.head);
+  path_ = ToQString(status.path);
+  note_ = ToQString(status.note);
+  setText(head_ + path_ + note_);
+}
 
 QString TStatusLabel::ShownText() const {
   const QString whole = text();
   const QFontMetrics metrics = fontMetrics();
   const int room = contentsRect().width() - 2 * margin();
   if (metrics.horizontalAdvance(whole) <= room) return whole;
-  const std::string text = ToUtf8(whole);
-  const std::optional<TStatusPieces> pieces = SplitStatusText(text);
-  if (!pieces) return whole;
-  const QString head = ToQString(pieces->head);
-  const QString path = ToQString(pieces->path);
-  const QString note = ToQString(pieces->note);
-  const int pathRoom = room - metrics.horizontalAdvance(head) - metrics.horizontalAdvance(note);
-  QString shownPath = metrics.elidedText(path, Qt::ElideMiddle, std::max(pathRoom, 0));
+  if (path_.isEmpty() || whole != head_ + path_ + note_) return whole;
+  const int pathRoom = room - metrics.horizontalAdvance(head_) - metrics.horizontalAdvance(note_);
+  QString shownPath = metrics.elidedText(path_, Qt::ElideMiddle, std::max(pathRoom, 0));
   if (shownPath.isEmpty()) shownPath = QStringLiteral("…");
-  return head + shownPath + note;
+  return head_ + shownPath + note_;
 }
 
 void TStatusLabel::paintEvent(QPaintEvent* event) {

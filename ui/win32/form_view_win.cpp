@@ -92,6 +92,7 @@ void TWin32FormView::CreateControls() {
         CreateOrThrow(exStyle, part.windowClass, WideFromUtf8(part.caption), style, {}, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), nullptr);
     controls_[part.id - idLabel1] = control;
+    if (part.id == idLabel1) status_ = {WideFromUtf8(part.caption), {}, {}};
     SetFont(control, FontOf(fonts_, part.id));
     if (part.checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
   }
@@ -170,7 +171,7 @@ void TWin32FormView::Layout() {
                           SystemMetric(SM_CXVSCROLL, dpi_));
   // The status line shortens its path to its new width.
   InvalidateRect(Control(idLabel1), nullptr, TRUE);
-  UpdateStatusTip(statusTip_, Control(idLabel1));
+  UpdateStatusTip(statusTip_, Control(idLabel1), status_);
 }
 
 void TWin32FormView::Show(int showCommand) {
@@ -208,7 +209,7 @@ LRESULT TWin32FormView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_DRAWITEM:
       if (wParam != idLabel1) break;
-      DrawStatusLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      DrawStatusLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), status_);
       return TRUE;
     case WM_SIZE:
       Layout();
@@ -370,9 +371,10 @@ void TWin32FormView::SetTitle(const std::string& title) {
   SetWindowTextW(Window(), WideFromUtf8(title).c_str());
 }
 
-void TWin32FormView::SetLabelText(const std::string& text) {
-  SetWindowTextW(Control(idLabel1), WideFromUtf8(text).c_str());
-  UpdateStatusTip(statusTip_, Control(idLabel1));
+void TWin32FormView::SetLabelText(const TStatusText& text) {
+  status_ = WideStatusText(text);
+  SetWindowTextW(Control(idLabel1), status_.Whole().c_str());
+  UpdateStatusTip(statusTip_, Control(idLabel1), status_);
 }
 
 void TWin32FormView::SetEnabled(TFormButton button, bool enabled) {

@@ -15,6 +15,7 @@
 #include "ui/win32/design_win.h"
 #include "ui/win32/file_view_win.h"
 #include "ui/win32/preview_win.h"
+#include "ui/win32/status_line_win.h"
 #include "ui/win32/view_fonts_win.h"
 #include "workflow/dialogs.h"
 #include "workflow/form_view.h"
@@ -36,6 +37,8 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   HWND Control(TControlId id) const;
   // The status line's tooltip, which holds its whole text while it is shown shortened.
   HWND StatusTip() const { return statusTip_; }
+  // What the status line shows at its present width.
+  std::wstring ShownStatus() const { return ShownStatusText(Control(idLabel1), status_); }
   // The buttons' tooltips.
   HWND ButtonTips() const { return buttonTips_; }
   // The preview window and its text; none until the first ShowPreview.
@@ -59,7 +62,7 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   void Bind(TForm1& form) override;
   void Unbind() override;
   void SetTitle(const std::string& title) override;
-  void SetLabelText(const std::string& text) override;
+  void SetLabelText(const TStatusText& text) override;
   void SetEnabled(TFormButton button, bool enabled) override;
   bool IsChecked(TFormCheckBox box) const override;
   void SetFileLines(std::shared_ptr<const TLoadedLines> lines) override;
@@ -95,6 +98,7 @@ class TWin32FormView final : public TFormView, public TBaseWindow<TWin32FormView
   TForm1* form_ = nullptr;
   std::array<HWND, idChkExportFIX - idLabel1 + 1> controls_{};
   HWND statusTip_ = nullptr;
+  TWideStatusText status_;  // the status line's text, converted once when it is set
   HWND buttonTips_ = nullptr;
   HWND lastFocus_ = nullptr;
   UINT dpi_ = DesignDpi;

@@ -2,13 +2,11 @@
 
 #include <commctrl.h>
 
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
-#include "workflow/status_text.h"
 
 namespace trevalo::win {
 
@@ -28,13 +26,6 @@ std::wstring PathKeeping(const std::wstring& path, std::size_t kept) {
   if (front > 0 && front < path.size() && IsLowSurrogate(path[front])) --front;
   if (back > 0 && IsLowSurrogate(path[path.size() - back])) --back;
   return path.substr(0, front) + Ellipsis + path.substr(path.size() - back);
-}
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 // Measures texts in the label's font on its device context for as long as it lives.
@@ -80,16 +71,16 @@ TOOLINFOW LabelTool(HWND label) {
 
 }  // namespace
 
-std::wstring ElidedStatusText(std::string_view text, int room,
+TWideStatusText WideStatusText(const TStatusText& text) {
+  return {WideFromUtf8(text.head), WideFromUtf8(text.path), WideFromUtf8(text.note)};
+}
+
+std::wstring ElidedStatusText(const TWideStatusText& text, int room,
                               const std::function<int(std::wstring_view)>& width) {
-  const std::wstring whole = WideFromUtf8(text);
-  if (width(whole) <= room) return whole;
-  const std::optional<TStatusPieces> pieces = SplitStatusText(text);
-  if (!pieces) return whole;
-  const std::wstring head = WideFromUtf8(pieces->head);
-  const std::wstring path = WideFromUtf8(pieces->path);
-  const std::wstring note = WideFromUtf8(pieces->note);
-  const int pathRoom = room - width(head) - width(note);
+  std::wstring whole = text.Whole();
+  if (text.path.empty() || width(whole) <= room) return whole;
+  const std::wstring& path = text.path;
+  const int pathRoom = room - width(text.head) - width(text.note);
   // The most units of the path that fit around "…"; a shorter path is never wider.
   std::size_t fits = 0;
   std::size_t tooMany = path.size();
@@ -101,16 +92,16 @@ std::wstring ElidedStatusText(std::string_view text, int room,
       tooMany = kept;
     }
   }
-  return head + PathKeeping(path, fits) + note;
+  return text.head + PathKeeping(path, fits) + text.note;
 }
 
-std::wstring ShownStatusText(HWND label) {
+std::wstring ShownStatusText(HWND label, const TWideStatusText& text) {
   const TLabelMeasure measure(label);
-  return ElidedStatusText(Utf8FromWide(WindowText(label)), Room(label), std::cref(measure));
+  return ElidedStatusText(text, Room(label), std::cref(measure));
 }
 
-void DrawStatusLine(const DRAWITEMSTRUCT& item) {
-  const std::wstring shown = ShownStatusText(item.hwndItem);
+void DrawStatusLine(const DRAWITEMSTRUCT& item, const TWideStatusText& text) {
+  const std::wstring shown = ShownStatusText(item.hwndItem, text);
   HDC context = item.hDC;
   FillRect(context, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
   const HGDIOBJ previous = SelectObject(
@@ -137,12 +128,12 @@ HWND MakeStatusTip(HWND owner, HWND label) {
   return tip;
 }
 
-void UpdateStatusTip(HWND tip, HWND label) {
+void UpdateStatusTip(HWND tip, HWND label, const TWideStatusText& text) {
   if (!tip) return;
-  std::wstring whole = WindowText(label);
-  std::wstring text = ShownStatusText(label) == whole ? std::wstring() : whole;
+  std::wstring whole = text.Whole();
+  std::wstring tipText = ShownStatusText(label, text) == whole ? std::wstring() : whole;
   TOOLINFOW tool = LabelTool(label);
-  tool.lpszText = text.data();
+  tool.lpszText = tipText.data();
   SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

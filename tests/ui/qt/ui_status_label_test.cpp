@@ -13,7 +13,7 @@ namespace {
 const std::string LongPath = "/home/геодезист/" + std::string(150, 'd') + "/Съёмка/survey.idx";
 
 struct ElisionCase {
-  std::string text;
+  TStatusText status;
   std::string head;  // the shown text begins with it
   std::string tail;  // and ends with it
 };
@@ -38,28 +38,32 @@ class StatusLabelTest : public testing::TestWithParam<ElisionCase> {
 
 TEST_P(StatusLabelTest, LongPathLosesItsMiddleOnScreenOnly) {
   const ElisionCase& c = GetParam();
-  label.setText(ToQString(c.text));
-  EXPECT_EQ(ToUtf8(label.text()), c.text);
+  label.SetStatus(c.status);
+  EXPECT_EQ(ToUtf8(label.text()), c.status.Whole());
   EXPECT_TRUE(Shown().starts_with(c.head)) << Shown();
   EXPECT_TRUE(Shown().ends_with(c.tail)) << Shown();
   EXPECT_NE(Shown().find("…"), std::string::npos) << Shown();
   EXPECT_LE(ShownWidth(), label.contentsRect().width());
-  EXPECT_EQ(ToUtf8(ToolTip()), c.text);
+  EXPECT_EQ(ToUtf8(ToolTip()), c.status.Whole());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , StatusLabelTest,
-    testing::Values(ElisionCase{"Файл: " + LongPath + "   (подготовлено строк данных: 10000)",
-                                "Файл: /home/", "survey.idx   (подготовлено строк данных: 10000)"},
-                    ElisionCase{"Файл: " + LongPath + "   (данных нет)", "Файл: /home/",
+    testing::Values(ElisionCase{{"Файл: ", LongPath, "   (подготовлено строк данных: 10000)"},
+                                "Файл: /home/",
+                                "survey.idx   (подготовлено строк данных: 10000)"},
+                    ElisionCase{{"Файл: ", LongPath, "   (данных нет)"},
+                                "Файл: /home/",
                                 "survey.idx   (данных нет)"},
-                    // A folder named like the note: the note is the last one.
-                    ElisionCase{"Файл: /x   (y)/" + LongPath + "   (данных нет)", "Файл: /x",
+                    // A folder named like the note: only the path gives way.
+                    ElisionCase{{"Файл: ", "/x   (y)/" + LongPath, "   (данных нет)"},
+                                "Файл: /x",
                                 "survey.idx   (данных нет)"}));
 
 TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
-  for (const char* text : {"  Файл не выбран", "Файл: /a/survey.idx   (данных нет)"}) {
-    label.setText(QString::fromUtf8(text));
+  for (const TStatusText& status : {TStatusText{"  Файл не выбран", "", ""},
+                                    TStatusText{"Файл: ", "/a/survey.idx", "   (данных нет)"}}) {
+    label.SetStatus(status);
     EXPECT_EQ(label.ShownText(), label.text());
     EXPECT_TRUE(ToolTip().isEmpty());
   }
@@ -67,11 +71,11 @@ TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
 
 TEST_F(StatusLabelTest, PathTooLongForAnyRoomKeepsTheNote) {
   label.resize(330, 22);
-  const std::string text = "Файл: " + LongPath + "   (подготовлено строк данных: 10000)";
-  label.setText(ToQString(text));
+  const TStatusText status{"Файл: ", LongPath, "   (подготовлено строк данных: 10000)"};
+  label.SetStatus(status);
   EXPECT_TRUE(Shown().ends_with("   (подготовлено строк данных: 10000)")) << Shown();
   EXPECT_TRUE(Shown().starts_with("Файл: ")) << Shown();
-  EXPECT_EQ(ToUtf8(label.text()), text);
+  EXPECT_EQ(ToUtf8(label.text()), status.Whole());
 }
 
 }  // namespace

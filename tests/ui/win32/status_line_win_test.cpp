@@ -18,25 +18,26 @@ int Characters(std::wstring_view text) {
 
 TEST(ElidedStatusTextTest, TheMiddleOfThePathGivesWay) {
   const struct {
-    std::string text;
+    TStatusText text;
     int room;
     std::string shown;
   } cases[] = {
-      {"Файл: C:\\d\\s.idx   (данных нет)", 31, "Файл: C:\\d\\s.idx   (данных нет)"},
-      {"Файл: C:\\data\\s.idx   (данных нет)", 31, "Файл: C:\\da….idx   (данных нет)"},
-      {"Файл: C:\\data\\s.idx   (данных нет)", 30, "Файл: C:\\d….idx   (данных нет)"},
+      {{"Файл: ", "C:\\d\\s.idx", "   (данных нет)"}, 31, "Файл: C:\\d\\s.idx   (данных нет)"},
+      {{"Файл: ", "C:\\data\\s.idx", "   (данных нет)"}, 31, "Файл: C:\\da….idx   (данных нет)"},
+      {{"Файл: ", "C:\\data\\s.idx", "   (данных нет)"}, 30, "Файл: C:\\d….idx   (данных нет)"},
       // No room even for one character of the path: it is "…" alone; the count stays.
-      {"Файл: C:\\data\\s.idx   (подготовлено строк данных: 3)", 10,
+      {{"Файл: ", "C:\\data\\s.idx", "   (подготовлено строк данных: 3)"},
+       10,
        "Файл: …   (подготовлено строк данных: 3)"},
-      // Other texts are drawn as they are.
-      {"  Файл не выбран", 5, "  Файл не выбран"},
+      // A text without a path is drawn as it is.
+      {{"  Файл не выбран", "", ""}, 5, "  Файл не выбран"},
+      // A character outside the basic plane is given up whole.
+      {{"Файл: ", "𝔸𝔹𝔻𝔼", "   (данных нет)"}, 26, "Файл: 𝔸…𝔼   (данных нет)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Utf8FromWide(ElidedStatusText(c.text, c.room, Characters)), c.shown) << c.room;
+    EXPECT_EQ(Utf8FromWide(ElidedStatusText(WideStatusText(c.text), c.room, Characters)), c.shown)
+        << c.room;
   }
-  // A character outside the basic plane is given up whole.
-  EXPECT_EQ(Utf8FromWide(ElidedStatusText("Файл: 𝔸𝔹𝔻𝔼   (данных нет)", 26, Characters)),
-            "Файл: 𝔸…𝔼   (данных нет)");
 }
 
 class StatusLineWinTest : public WindowWinTest {
@@ -62,18 +63,18 @@ TEST_F(StatusLineWinTest, ALongPathLeavesTheCountInSightAndTheWholeTextInTheTool
   const std::string path = OpenSurvey(folder + "\\съёмка.idx");
   const std::string whole = "Файл: " + path + "   (подготовлено строк данных: 3)";
   ASSERT_EQ(Text(Label()), whole);
-  const std::string shown = Utf8FromWide(ShownStatusText(Label()));
+  const std::string shown = Utf8FromWide(view.ShownStatus());
   EXPECT_TRUE(shown.starts_with("Файл: ")) << shown;
   EXPECT_TRUE(shown.ends_with("съёмка.idx   (подготовлено строк данных: 3)")) << shown;
   EXPECT_NE(shown.find("…"), std::string::npos) << shown;
   RECT client;
   GetClientRect(Label(), &client);
-  EXPECT_LE(TextWidth(ShownStatusText(Label())), client.right);
+  EXPECT_LE(TextWidth(view.ShownStatus()), client.right);
   EXPECT_EQ(Utf8FromWide(StatusTipText(view.StatusTip(), Label())), whole);
 
   // A path that fits is shown whole, without a tooltip.
   OpenSurvey("s.idx");
-  EXPECT_EQ(Utf8FromWide(ShownStatusText(Label())), Text(Label()));
+  EXPECT_EQ(Utf8FromWide(view.ShownStatus()), Text(Label()));
   EXPECT_EQ(Utf8FromWide(StatusTipText(view.StatusTip(), Label())), "");
 }
 
