@@ -1,5 +1,5 @@
 // The window's only way to ask the user something: file dialogs and message boxes. The Qt window
-// uses ui/qt/qt_dialogs.h, the Win32 window its own; tests give the window a scripted one.
+// uses ui/qt/dialogs.h, the Win32 window its own; tests give the window a scripted one.
 #pragma once
 
 #include <optional>

@@ -16,7 +16,7 @@
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/wait_cursor.h"
-#include "ui/qt/window_placement.h"
+#include "ui/qt/work_area.h"
 #include "ui_Unit1.h"
 #include "workflow/form1.h"
 

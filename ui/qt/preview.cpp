@@ -7,7 +7,7 @@
 
 #include "ui/preview_design.h"
 #include "ui/qt/fixed_font.h"
-#include "ui/qt/window_placement.h"
+#include "ui/qt/work_area.h"
 #include "ui/screen_place.h"
 
 namespace trevalo {

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "tests/ui/qt/window_fixture.h"
-#include "ui/qt/qt_dialogs.h"
+#include "ui/qt/dialogs.h"
 #include "ui/qt/qt_translations.h"
 
 namespace trevalo {

@@ -2,7 +2,7 @@
 #include <QItemSelectionModel>
 
 #include "tests/ui/qt/window_fixture.h"
-#include "ui/qt/status_label.h"
+#include "ui/qt/status_line.h"
 
 namespace trevalo {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(WindowKeysTest, StatusLabelKeepsTheCountInSightOfALongPath) {
   Open(path);
   const std::string designed = "Файл: " + path + "   (подготовлено строк данных: 1)";
   EXPECT_EQ(LabelText(), designed);
-  const std::string shown = ToUtf8(Part<TStatusLabel>("Label1")->ShownText());
+  const std::string shown = ToUtf8(Part<TStatusLine>("Label1")->ShownText());
   EXPECT_TRUE(shown.ends_with("survey.idx   (подготовлено строк данных: 1)")) << shown;
   EXPECT_NE(shown, designed);
 }

@@ -1,4 +1,4 @@
-#include "ui/qt/window_placement.h"
+#include "ui/qt/work_area.h"
 
 #include <QEvent>
 #include <QScreen>

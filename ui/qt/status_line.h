@@ -9,7 +9,7 @@
 
 namespace trevalo {
 
-class TStatusLabel final : public QLabel {
+class TStatusLine final : public QLabel {
  public:
   using QLabel::QLabel;
 

@@ -1,4 +1,4 @@
-#include "ui/qt/status_label.h"
+#include "ui/qt/status_line.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -9,14 +9,14 @@
 
 namespace trevalo {
 
-void TStatusLabel::SetStatus(const TStatusText& status) {
+void TStatusLine::SetStatus(const TStatusText& status) {
   head_ = ToQString(status.head);
   path_ = ToQString(status.path);
   note_ = ToQString(status.note);
   setText(head_ + path_ + note_);
 }
 
-QString TStatusLabel::ShownText() const {
+QString TStatusLine::ShownText() const {
   const QString whole = text();
   const QFontMetrics metrics = fontMetrics();
   const int room = contentsRect().width() - 2 * margin();
@@ -28,7 +28,7 @@ QString TStatusLabel::ShownText() const {
   return head_ + shownPath + note_;
 }
 
-void TStatusLabel::paintEvent(QPaintEvent* event) {
+void TStatusLine::paintEvent(QPaintEvent* event) {
   const QString shown = ShownText();
   if (shown == text()) {
     QLabel::paintEvent(event);
@@ -42,7 +42,7 @@ void TStatusLabel::paintEvent(QPaintEvent* event) {
                         shown, foregroundRole());
 }
 
-bool TStatusLabel::event(QEvent* event) {
+bool TStatusLine::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) setToolTip(ShownText() == text() ? QString() : text());
   return QLabel::event(event);
 }

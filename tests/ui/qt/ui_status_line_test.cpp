@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "ui/qt/qt_text.h"
-#include "ui/qt/status_label.h"
+#include "ui/qt/status_line.h"
 
 namespace trevalo {
 namespace {
@@ -18,9 +18,9 @@ struct ElisionCase {
   std::string tail;  // and ends with it
 };
 
-class StatusLabelTest : public testing::TestWithParam<ElisionCase> {
+class StatusLineTest : public testing::TestWithParam<ElisionCase> {
  protected:
-  StatusLabelTest() {
+  StatusLineTest() {
     label.resize(500, 22);
     label.show();
   }
@@ -33,10 +33,10 @@ class StatusLabelTest : public testing::TestWithParam<ElisionCase> {
     return label.toolTip();
   }
 
-  TStatusLabel label;
+  TStatusLine label;
 };
 
-TEST_P(StatusLabelTest, LongPathLosesItsMiddleOnScreenOnly) {
+TEST_P(StatusLineTest, LongPathLosesItsMiddleOnScreenOnly) {
   const ElisionCase& c = GetParam();
   label.SetStatus(c.status);
   EXPECT_EQ(ToUtf8(label.text()), c.status.Whole());
@@ -48,7 +48,7 @@ TEST_P(StatusLabelTest, LongPathLosesItsMiddleOnScreenOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , StatusLabelTest,
+    , StatusLineTest,
     testing::Values(ElisionCase{{"Файл: ", LongPath, "   (подготовлено строк данных: 10000)"},
                                 "Файл: /home/",
                                 "survey.idx   (подготовлено строк данных: 10000)"},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Файл: /x",
                                 "survey.idx   (данных нет)"}));
 
-TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
+TEST_F(StatusLineTest, TextThatFitsIsShownWholeWithoutTooltip) {
   for (const TStatusText& status : {TStatusText{"  Файл не выбран", "", ""},
                                     TStatusText{"Файл: ", "/a/survey.idx", "   (данных нет)"}}) {
     label.SetStatus(status);
@@ -69,7 +69,7 @@ TEST_F(StatusLabelTest, TextThatFitsIsShownWholeWithoutTooltip) {
   }
 }
 
-TEST_F(StatusLabelTest, PathTooLongForAnyRoomKeepsTheNote) {
+TEST_F(StatusLineTest, PathTooLongForAnyRoomKeepsTheNote) {
   label.resize(330, 22);
   const TStatusText status{"Файл: ", LongPath, "   (подготовлено строк данных: 10000)"};
   label.SetStatus(status);

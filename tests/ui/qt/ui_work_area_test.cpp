@@ -2,7 +2,7 @@
 
 #include <QScreen>
 
-#include "ui/qt/window_placement.h"
+#include "ui/qt/work_area.h"
 
 namespace trevalo {
 namespace {

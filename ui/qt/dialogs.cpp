@@ -1,4 +1,4 @@
-#include "ui/qt/qt_dialogs.h"
+#include "ui/qt/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 
 #include "tests/support/temp_folder.h"
-#include "ui/qt/qt_dialogs.h"
+#include "ui/qt/dialogs.h"
 #include "ui/qt/qt_text.h"
 
 namespace trevalo {
