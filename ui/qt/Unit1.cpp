@@ -52,15 +52,6 @@ int CaptionWidth(const QWidget& part) {
   return part.sizeHint().width();
 }
 
-QString JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += '\n';
-    text += lines[i];
-  }
-  return ToQString(text);
-}
-
 }  // namespace
 
 TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
@@ -186,24 +177,14 @@ void TMainWindow::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
 
 void TMainWindow::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
   if (!FResultForm) {
-    const TPreviewParts parts =
-        MakePreview(this, QRect(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size()));
-    FResultForm = parts.form;
-    FResultMemo = parts.memo;
+    FResultForm =
+        new TPreview(*this, QRect(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size()));
   }
-  FResultForm->setWindowTitle(ToQString(title));
-  FResultMemo->setPlainText(JoinLines(lines));
-  // A preview the user minimised comes back too: raising alone leaves it minimised.
-  FResultForm->setWindowState(FResultForm->windowState() & ~Qt::WindowMinimized);
-  FResultForm->show();
-  FResultForm->raise();
-  FResultForm->activateWindow();
+  FResultForm->Show(title, lines);
 }
 
 void TMainWindow::ClearPreview(const std::string& title) {
-  if (!FResultForm) return;
-  FResultForm->setWindowTitle(ToQString(title));
-  FResultMemo->clear();
+  if (FResultForm) FResultForm->Clear(title);
 }
 
 void TMainWindow::SetBusy(bool busy) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "engine/loaded_lines.h"
 #include "ui/main_window_layout.h"
+#include "ui/qt/preview.h"
 #include "ui/qt/wait_cursor.h"
 #include "ui/shortcuts.h"
 #include "workflow/dialogs.h"
@@ -70,8 +70,7 @@ class TMainWindow final : public QWidget, public TFormView {
   std::vector<TRect> FDesignedPanelParts;
   TMainWindowDesign FDesign;
   TForm1* FForm = nullptr;
-  QWidget* FResultForm = nullptr;
-  QPlainTextEdit* FResultMemo = nullptr;
+  TPreview* FResultForm = nullptr;  // the preview, made on first use; Qt owns it
   std::optional<TWaitCursor> FWaitCursor;
 };
 

@@ -7,6 +7,7 @@
 
 #include "ui/preview_design.h"
 #include "ui/qt/fixed_font.h"
+#include "ui/qt/qt_text.h"
 #include "ui/qt/work_area.h"
 #include "ui/screen_place.h"
 
@@ -45,34 +46,52 @@ class TDragsToOwner final : public QObject {
 
 }  // namespace
 
-TPreviewParts MakePreview(QWidget* owner, QRect panel) {
-  // A tool window of its owner: the window manager keeps it above the main window and gives it
-  // no task-bar entry of its own (on X11 a transient utility window, on Windows an owned one).
-  auto* form = new QWidget(owner, Qt::Tool);
+// A tool window of its owner: the window manager keeps it above the main window and gives it no
+// task-bar entry of its own (on X11 a transient utility window, on Windows an owned one).
+TPreview::TPreview(QWidget& owner, QRect panel)
+    : QWidget(&owner, Qt::Tool), text_(new QPlainTextEdit(this)) {
   // Only the main window's closing ends the program.
-  form->setAttribute(Qt::WA_QuitOnClose, false);
+  setAttribute(Qt::WA_QuitOnClose, false);
   // Its own frame is not known before it is first shown: the owner's stands in for it.
-  const QMargins margins = FrameMargins(*owner);
+  const QMargins margins = FrameMargins(owner);
   const QSize frame = QSize(PreviewClientWidth, PreviewClientHeight).grownBy(margins);
   const TRect place = PreviewPlace(frame.width(), frame.height(),
-                                   ToRect(owner->screen()->availableGeometry()), ToRect(panel));
-  form->setGeometry(ToQRect(place).marginsRemoved(margins));
-  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), form), &QShortcut::activated, form,
+                                   ToRect(owner.screen()->availableGeometry()), ToRect(panel));
+  setGeometry(ToQRect(place).marginsRemoved(margins));
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                    &QWidget::close);
 
-  auto* memo = new QPlainTextEdit(form);
-  memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  memo->setFont(FixedPitchFont());
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  text_->setFont(FixedPitchFont());
 
-  new TDragsToOwner(*form, *owner);
+  new TDragsToOwner(*this, owner);
 
-  auto* layout = new QVBoxLayout(form);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(memo);
-  return {form, memo};
+  layout->addWidget(text_);
+}
+
+void TPreview::Show(const std::string& title, const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  setWindowTitle(ToQString(title));
+  text_->setPlainText(ToQString(text));
+  // A preview the user minimised comes back too: raising alone leaves it minimised.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TPreview::Clear(const std::string& title) {
+  setWindowTitle(ToQString(title));
+  text_->clear();
 }
 
 }  // namespace trevalo
