@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ using testing_support::ReadBytes;
 using testing_support::StartSlowedConverter;
 using testing_support::Strace;
 using testing_support::TTempFolder;
+using testing_support::WaitUntilHeldIn;
 using testing_support::WriteBytes;
 
 // An IDX text with `rows` acceptable MEAS rows.
@@ -59,6 +61,9 @@ TEST(ChangingInputTest, FileEmptyAtTheOpenAndWrittenBeforeTheReadIsRefused) {
   ASSERT_GT(converter, 0);
   const bool opened = WaitForAnOpen(inotify);
   ::close(inotify);
+  // The open wakes us before the converter has taken the file's size and times: write only once
+  // it is held in its first fcntl, after them (where /proc cannot tell, at once as before).
+  if (opened) WaitUntilHeldIn(converter, SYS_fcntl);
   // The first half of the table arrives while the converter is between its open and its read.
   const std::string table = IdxWithRows(3000);
   if (opened) WriteBytes(input, table.substr(0, table.size() / 2));

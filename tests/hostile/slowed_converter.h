@@ -5,6 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +48,24 @@ inline pid_t StartSlowedConverter(const std::vector<std::string>& args, const st
     ::_exit(127);
   }
   return child;
+}
+
+// True once the converter that strace `tracer` runs is held in the system call numbered `call`
+// (as /proc/PID/syscall tells), within 20 s; false when that cannot be seen. The converter's own
+// process is strace's child.
+inline bool WaitUntilHeldIn(pid_t tracer, long call) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const std::string children =
+      "/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) + "/children";
+  while (std::chrono::steady_clock::now() < deadline) {
+    pid_t converter = 0;
+    std::ifstream(children) >> converter;
+    long current = -1;
+    if (converter > 0) std::ifstream("/proc/" + std::to_string(converter) + "/syscall") >> current;
+    if (current == call) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
 }
 
 }  // namespace trevalo::testing_support
