@@ -11,37 +11,51 @@
 
 namespace trevalo {
 
-// The fields of one line, kept in one buffer that is reused from line to line, so a row loop
-// allocates nothing once the buffer has grown to the longest line. It may keep only the first
-// fields of a line and count the rest, so a line of a million commas costs no memory per field.
+// The fields of one line. A field whose cleaned text is a piece of the line (most are: plain
+// bytes, or one quoted run, between blanks) is kept as that piece; only a field that loses
+// bytes inside it (a quotation mark, quotes that open and close more than once) is built in one
+// buffer that is reused from line to line. So a row loop neither copies nor allocates once the
+// buffer has grown to the longest such field. It may keep only the first fields of a line and
+// count the rest, so a line of a million commas costs no memory per field.
 class TFieldList {
  public:
   // The number of fields of the line, kept or not.
   std::size_t size() const { return count_; }
   // The number of fields whose text is kept: the first ones, at most the limit of the split.
-  std::size_t kept() const { return ends_.size(); }
-  // Field i, for i < kept().
+  std::size_t kept() const { return kept_; }
+  // Field i, for i < kept(). Valid until the next split or clear, and while the split line lives.
   std::string_view operator[](std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(buffer_).substr(begin, ends_[i] - begin);
+    const TPiece& piece = pieces_[i];
+    return {(piece.built ? buffer_.data() : line_.data()) + piece.begin, piece.size};
   }
   void clear() {
+    line_ = {};
     buffer_.clear();
-    ends_.clear();
+    kept_ = 0;
     count_ = 0;
-  }
-  void push_back(std::string_view field) {
-    buffer_.append(field);
-    ends_.push_back(buffer_.size());
-    ++count_;
   }
 
  private:
-  // Builds and cleans each field in place in buffer_, so no field needs a copy of its own.
+  // Builds each field that is no piece of the line, and cleans it, in place in buffer_.
   friend void SplitCsvLine(std::string_view line, TFieldList& fields, std::size_t keep);
 
+  // Where a kept field lies: in the line, or in buffer_ when it was built.
+  struct TPiece {
+    std::size_t begin;
+    std::size_t size;
+    bool built;
+  };
+
+  std::string_view line_;
   std::string buffer_;
-  std::vector<std::size_t> ends_;  // end offset of each kept field in buffer_
+  // Grows to the most fields kept of any line and never shrinks, so keeping a field is a store.
+  void Keep(const TPiece& piece) {
+    if (kept_ == pieces_.size()) pieces_.resize(pieces_.size() * 2 + 8);
+    pieces_[kept_++] = piece;
+  }
+
+  std::vector<TPiece> pieces_;
+  std::size_t kept_ = 0;  // the first kept_ of pieces_ are this line's
   std::size_t count_ = 0;
 };
 

@@ -152,16 +152,6 @@ void AppendDecimal(std::string& text, std::uint64_t value) {
   text.append(digits, end);
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsBlankByte(text[begin]))
-    ++begin;
-  while (end > begin && IsBlankByte(text[end - 1]))
-    --end;
-  return text.substr(begin, end - begin);
-}
-
 std::string UpperCaseKeyword(std::string_view text) {
   std::string upper;
   upper.reserve(text.size());

@@ -2,6 +2,7 @@
 // lengths and positions count bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,15 @@ constexpr bool IsBlankByte(char c) {
 void AppendDecimal(std::string& text, std::uint64_t value);
 
 // The text without its blank bytes at both ends; a text of blanks only gives the empty text.
-std::string_view TrimBlanks(std::string_view text);
+constexpr std::string_view TrimBlanks(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlankByte(text[begin]))
+    ++begin;
+  while (end > begin && IsBlankByte(text[end - 1]))
+    --end;
+  return text.substr(begin, end - begin);
+}
 
 // Keyword upper-casing: ASCII a-z become A-Z, ß (C3 9F) becomes "SS", ı (C4 B1) becomes "I",
 // ſ (C5 BF) becomes "S". Every other byte, including bytes that form no valid UTF-8 sequence,

@@ -1,5 +1,7 @@
-// SplitCsvLine and CleanField on any line: one field more than the commas outside quotes, both
-// forms of the splitter agree, and no field holds a double quote or starts or ends with a blank.
+// SplitCsvLine and CleanField on any line: the fields and the cleaned text are those of the rules
+// read byte by byte, one field more than the commas outside quotes, both forms of the splitter
+// agree, a split that keeps only the first fields keeps the same ones, and no field holds a double
+// quote or starts or ends with a blank.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/field_text.h"
 #include "engine/text.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/support/field_rules.h"
 
 namespace {
 
@@ -48,18 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> fields = trevalo::SplitCsvLine(line);
   Require(fields.size() == CommasOutsideQuotes(line) + 1,
           "the field count is one more than the commas outside quotes");
+  Require(fields == trevalo::testing_support::SplitByTheRules(line),
+          "the fields are those of the rules read byte by byte");
 
   trevalo::TFieldList reused;
-  reused.push_back("left over from an earlier line");
+  trevalo::SplitCsvLine("left, over,\"from\", an «earlier» line", reused);
   trevalo::SplitCsvLine(line, reused);
   Require(reused.size() == fields.size(), "both splitters give the same number of fields");
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Require(reused[i] == fields[i], "both splitters give the same fields");
     Require(IsClean(fields[i]), "a field holds no quote and no blank at either end");
   }
+  const std::size_t keep = size % (fields.size() + 1);
+  trevalo::SplitCsvLine(line, reused, keep);
+  Require(reused.size() == fields.size() && reused.kept() == keep,
+          "a split that keeps the first fields counts them all");
+  for (std::size_t i = 0; i < keep; ++i)
+    Require(reused[i] == fields[i], "a split that keeps the first fields keeps the same ones");
 
   const std::string cleaned = trevalo::CleanField(line);
   Require(IsClean(cleaned), "a cleaned text holds no quote and no blank at either end");
   Require(cleaned.size() <= line.size(), "cleaning never lengthens a text");
+  Require(cleaned == trevalo::testing_support::CleanFieldByItsSteps(line),
+          "the cleaned text is that of the cleaning's steps");
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "tests/support/field_rules.h"
 
 namespace {
 std::size_t allocations = 0;  // counted for the reuse test below
@@ -31,6 +32,9 @@ std::size_t allocations = 0;  // counted for the reuse test below
 
 namespace trevalo {
 namespace {
+
+using testing_support::CleanFieldByItsSteps;
+using testing_support::SplitByTheRules;
 
 struct CleanCase {
   std::string text;
@@ -62,23 +66,6 @@ TEST(FieldTextTest, CleanFieldTrimsAndDropsWholeQuotationMarks) {
   }
 }
 
-// CleanField as its three steps read: trim, remove the marks standing in the text in one pass
-// from its start, trim again. No mark's first byte (", C2, E2) can continue a character, so a
-// mark's bytes found at a place the pass reaches are that character.
-std::string CleanFieldByItsSteps(std::string_view text) {
-  const std::string_view marks[] = {"\"", "‘", "’", "“", "”", "«", "»"};
-  const std::string_view kept = TrimBlanks(text);
-  std::string rest;
-  for (std::size_t i = 0; i < kept.size();) {
-    const auto mark = std::find_if(std::begin(marks), std::end(marks), [&](std::string_view m) {
-      return kept.substr(i).starts_with(m);
-    });
-    if (mark == std::end(marks)) rest += kept[i];
-    i += mark == std::end(marks) ? 1 : mark->size();
-  }
-  return std::string(TrimBlanks(rest));
-}
-
 TEST(FieldTextTest, CleanFieldFollowsItsStepsOnRandomTexts) {
   using namespace std::string_view_literals;
   const std::string_view pieces[] = {
@@ -93,8 +80,10 @@ TEST(FieldTextTest, CleanFieldFollowsItsStepsOnRandomTexts) {
       text += pieces[pick(random)];
     }
     ASSERT_EQ(CleanField(text), CleanFieldByItsSteps(text)) << text;
+    // The same cleaning for a field that is not the first, whose text the list may show in place.
+    const std::string line = "x," + text;
     TFieldList fields;
-    SplitCsvLine("x," + text, fields);  // the same cleaning, for a field that is not the first
+    SplitCsvLine(line, fields);
     if (text.find_first_of("\",") == std::string::npos) {
       ASSERT_EQ(fields[1], CleanFieldByItsSteps(text)) << text;
     }
@@ -112,7 +101,7 @@ TEST_P(SplitCsvLineTest, SplitsAtCommasOutsideQuotes) {
   const SplitCase& c = GetParam();
   EXPECT_EQ(SplitCsvLine(c.line), c.fields);
   TFieldList reused;
-  reused.push_back("left over");
+  SplitCsvLine("left, over,\"from\", an earlier, line", reused);
   SplitCsvLine(c.line, reused);
   ASSERT_EQ(reused.size(), c.fields.size());
   for (std::size_t i = 0; i < reused.size(); ++i)
@@ -134,49 +123,87 @@ INSTANTIATE_TEST_SUITE_P(
                               {"1", "P1", "6543210.123", "4321098.765", "MEAS"}},
                     SplitCase{"\"\"\"a\"\"\",\" b \"", {"a", "b"}}));
 
-// The splitting rules read byte by byte, as written, for the random comparison below.
-std::vector<std::string> SplitByTheRules(std::string_view line) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool inQuotes = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (!inQuotes && c == '"') {
-      inQuotes = true;
-    } else if (!inQuotes && c == ',') {
-      fields.push_back(CleanFieldByItsSteps(field));
-      field.clear();
-    } else if (inQuotes && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      field += '"';
-      ++i;
-    } else if (inQuotes && c == '"') {
-      inQuotes = false;
-    } else {
-      field += c;
-    }
-  }
-  fields.push_back(CleanFieldByItsSteps(field));
-  return fields;
-}
-
+// Random lines of the bytes that matter to the splitter, against the rules read as written.
+// Runs of plain bytes of every length put quotes, commas and marks on every place of the eight
+// bytes the splitter looks at at once, and near a line's end; every limit of kept fields is
+// tried.
 TEST(FieldTextTest, SplitCsvLineFollowsTheRulesOnRandomLines) {
   using namespace std::string_view_literals;
-  const std::string_view pieces[] = {" ", "\t", "a", "1",    ",",    ",",    "\"",  "\"\"",
-                                     "‘", "»",  "л", "\xC2", "\xE2", "\x80", "\0"sv};
+  const std::string_view pieces[] = {" ",    "\t",
+                                     "\0"sv, "\x1F",
+                                     "\x20", "\r",
+                                     "\n",   "a",
+                                     "1",    "123456789",
+                                     ",",    ",",
+                                     "\"",   "\"\"",
+                                     "‘",    "’",
+                                     "“",    "”",
+                                     "«",    "»",
+                                     "л",    "€",
+                                     "—",    "\xC2",
+                                     "\xE2", "\x80",
+                                     "\xAB", "\xBB",
+                                     "\x98", "\xE2\x80",
+                                     "\xC3", "ß",
+                                     "\xFF", "abcdefghijklmnop"};
   std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
-  std::uniform_int_distribution<int> length(0, 16);
+  std::uniform_int_distribution<int> length(0, 24);
   TFieldList fields;
-  for (int round = 0; round < 50000; ++round) {
+  for (int round = 0; round < 100000; ++round) {
     std::string line;
     for (int n = length(random); n > 0; --n) {
       line += pieces[pick(random)];
     }
     const std::vector<std::string> expected = SplitByTheRules(line);
     SplitCsvLine(line, fields);
-    ASSERT_EQ(fields.size(), expected.size()) << line;
+    ASSERT_EQ(fields.size(), expected.size()) << testing::PrintToString(line);
+    ASSERT_EQ(fields.kept(), expected.size()) << testing::PrintToString(line);
     for (std::size_t i = 0; i < expected.size(); ++i)
-      ASSERT_EQ(fields[i], expected[i]) << line;
+      ASSERT_EQ(fields[i], expected[i]) << testing::PrintToString(line);
+    const std::size_t keep = random() % (expected.size() + 1);
+    SplitCsvLine(line, fields, keep);
+    ASSERT_EQ(fields.size(), expected.size()) << testing::PrintToString(line);
+    ASSERT_EQ(fields.kept(), keep) << testing::PrintToString(line);
+    for (std::size_t i = 0; i < keep; ++i)
+      ASSERT_EQ(fields[i], expected[i]) << testing::PrintToString(line);
+  }
+}
+
+// Each byte sequence that stops the scan, or looks as if it might, at every place of the eight
+// bytes looked at at once: inside a plain field, inside quotes, and cut off by the line's end.
+TEST(FieldTextTest, SplitCsvLineFollowsTheRulesAtEveryPlaceOfAWord) {
+  const std::string_view tricky[] = {",",
+                                     "\"",
+                                     "\"\"",
+                                     "«",
+                                     "»",
+                                     "‘",
+                                     "”",
+                                     "\xC2",
+                                     "\xC2\xAC",
+                                     "\xE2\x80",
+                                     "\xE2\x81\x9C",
+                                     "\xE3",
+                                     "\xE2\x80\x9D\"",
+                                     " \t",
+                                     "\x80\xAB"};
+  const std::string_view frames[][2] = {{"", ""}, {"\"", "\""}, {"1,\"", ""}, {" ", ",z"}};
+  TFieldList fields;
+  for (const std::string_view piece : tricky) {
+    for (const auto& frame : frames) {
+      for (std::size_t before = 0; before <= 17; ++before) {
+        for (std::size_t after = 0; after <= 9; ++after) {
+          std::string line(frame[0]);
+          line.append(before, 'a').append(piece).append(after, 'b').append(frame[1]);
+          const std::vector<std::string> expected = SplitByTheRules(line);
+          SplitCsvLine(line, fields);
+          ASSERT_EQ(fields.size(), expected.size()) << testing::PrintToString(line);
+          for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(fields[i], expected[i]) << testing::PrintToString(line);
+        }
+      }
+    }
   }
 }
 
