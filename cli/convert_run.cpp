@@ -20,6 +20,7 @@
 #include "export/output_files.h"
 #include "platform/file_identity.h"
 #include "platform/file_io.h"
+#include "platform/folder_syncs.h"
 #include "platform/load_file.h"
 #include "platform/make_folders.h"
 #include "texts/texts.h"
@@ -259,6 +260,9 @@ int RunConversion(const TConvertOptions& options, TRegionalSettings regional, TC
   int status = ExitAllData;
   try {
     if (options.outputDir) MakeFolders(*options.outputDir);
+    // Every output is flushed before its rename; the folders renamed into are synced once, at
+    // the end, rather than once per output.
+    const TFolderSyncs folderSyncs;
     TConversionRun run(options, regional, codePage, out, err);
     for (const std::string& input : options.inputs)
       status = WorseExitStatus(status, run.Convert(input));

@@ -86,13 +86,14 @@ using TReplaceCheck = std::function<void(const TFileIdentity&)>;
 // save fails or a signal of RemoveTemporaryFileOnSignals ends it).
 // - A new file, or an existing regular file: the bytes go to a temporary file beside it that is
 //   renamed over it only once everything is written and flushed, so a failure leaves an
-//   existing target as it was and no new one. The folder is opened once, and the check that it
-//   holds the file opened, the temporary file and the rename all go through that descriptor
-//   (POSIX), so a folder link changed meanwhile cannot send the new file into another folder.
-//   The new file keeps the old one's owner and group, its extended attributes (the POSIX ACL
-//   and user.* among them) where the system lets them be set, and its permissions; until its
-//   content is complete it is private to the process (0600), and then gets the ACL before the
-//   permissions, so at no moment may anyone open it whom the old file kept out. A file whose
+//   existing target as it was and no new one. The folder is then synced, so the rename lasts
+//   (POSIX; while a TFolderSyncs lives on the thread, once per folder when it ends). The folder is
+//   opened once, and the check that it holds the file opened, the temporary file and the rename all
+//   go through that descriptor (POSIX), so a folder link changed meanwhile cannot send the new file
+//   into another folder. The new file keeps the old one's owner and group, its extended attributes
+//   (the POSIX ACL and user.* among them) where the system lets them be set, and its permissions;
+//   until its content is complete it is private to the process (0600), and then gets the ACL before
+//   the permissions, so at no moment may anyone open it whom the old file kept out. A file whose
 //   old one had no ACL gets none, even in a folder with a default ACL. Another hard link to the
 //   old file keeps the old content.
 // - A path that names one of the process's own descriptors (/dev/stdout, /dev/stderr,

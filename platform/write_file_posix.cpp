@@ -23,6 +23,7 @@
 #include "platform/detail/temporary_file_posix.h"
 #include "platform/detail/write_in_place_posix.h"
 #include "platform/file_io.h"
+#include "platform/folder_syncs.h"
 #include "platform/system_error_text.h"
 
 namespace trevalo {
@@ -94,9 +95,10 @@ std::optional<TPlace> PlaceOfOpenFile(int fd, const struct stat& status, const s
   return std::nullopt;
 }
 
-// Makes the rename itself durable; a failure here changes nothing the user could act on.
+// Makes the rename itself durable, now or when the thread's TFolderSyncs ends; a failure here
+// changes nothing the user could act on.
 void SyncFolder(int folder) {
-  ::fsync(folder);
+  if (!LeaveFolderSyncToBatch(folder)) ::fsync(folder);
 }
 
 // True when the folder is append-only (chattr +a): a file can be made there but never renamed

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/folder_syncs.h"
 #include "platform/load_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_error_of.h"
@@ -289,6 +290,31 @@ TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsPermissionsAndANewOneFollowsTh
   EXPECT_EQ(ReadBytes(folder / "old.txt"), "new");
   EXPECT_EQ(PermissionsOf(folder / "old.txt"), 0604u);
   EXPECT_EQ(PermissionsOf(folder / "new.txt"), 0640u);
+}
+
+// The folders renamed into are gathered once each, however their paths are spelled; only the
+// thread's first TFolderSyncs gathers, and none is left active once it has ended.
+TEST(WriteWholeFilePosixTest, FolderSyncsGatherEachFolderOnce) {
+  const TTempFolder folder;
+  std::filesystem::create_directory(folder / "a");
+  std::filesystem::create_directory(folder / "b");
+  std::filesystem::create_directory_symlink(folder / "a", folder / "link");
+  {
+    const TFolderSyncs syncs;
+    const TFolderSyncs inner;
+    WriteWholeFile(folder / "a/1.txt", "1");
+    WriteWholeFile(folder / "a/1.txt", "2");
+    WriteWholeFile(folder / "link/3.txt", "3");
+    WriteWholeFile(folder / "b/4.txt", "4");
+    EXPECT_EQ(syncs.pending(), 2u);
+    EXPECT_EQ(inner.pending(), 0u);
+  }
+  EXPECT_EQ(ReadBytes(folder / "a/1.txt"), "2");
+  EXPECT_EQ(ReadBytes(folder / "a/3.txt"), "3");
+  EXPECT_EQ(ReadBytes(folder / "b/4.txt"), "4");
+  const TFolderSyncs later;
+  WriteWholeFile(folder / "b/4.txt", "5");
+  EXPECT_EQ(later.pending(), 1u);
 }
 
 TEST(WriteWholeFilePosixTest, SymbolicLinkIsFollowedAndStays) {
