@@ -103,11 +103,15 @@ TRowsResult ConvertRowsInParts(const TLineList& lines, const TTableStart& table,
   {
     std::vector<std::jthread> threads;
     for (std::size_t k = 1; k < parts; ++k) {
+#ifdef TREVALO_PARTS_ON_THE_CALLING_THREAD
+      convertPart(k);
+#else
       try {
         threads.emplace_back(convertPart, k);
       } catch (const std::system_error&) {
         convertPart(k);  // no thread to be had: this one does the part
       }
+#endif
     }
     convertPart(0);
   }

@@ -178,7 +178,8 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
   const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
   const trevalo::TParseResult result =
       trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
-  // The rows cut into 2 to 9 stretches converted at once, the number varying with the input.
+  // The rows cut into 2 to 9 stretches, the number varying with the input (in this build they
+  // are converted one after another: see fuzz/CMakeLists.txt).
   const trevalo::TParseResult inParts =
       trevalo::ParseTableInParts(loaded.lines(), classes, regional, 2 + size % 8);
   Require(inParts.txtLines == result.txtLines && inParts.csvLines == result.csvLines &&
