@@ -28,8 +28,4 @@ class TFolderSyncs {
   std::unique_ptr<TState> state_;
 };
 
-// POSIX, for WriteWholeFile: true when a TFolderSyncs of this thread has taken over the sync of
-// the open folder `folder`, false when the caller must sync it now.
-bool LeaveFolderSyncToBatch(int folder);
-
 }  // namespace trevalo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/detail/file_descriptor_posix.h"
+#include "platform/detail/folder_syncs_posix.h"
 #include "platform/file_identity.h"
 
 namespace trevalo {

@@ -14,8 +14,4 @@ std::size_t TFolderSyncs::pending() const {
   return 0;
 }
 
-bool LeaveFolderSyncToBatch(int) {
-  return false;
-}
-
 }  // namespace trevalo

@@ -18,12 +18,12 @@
 #include "platform/detail/file_descriptor_posix.h"
 #include "platform/detail/file_errors.h"
 #include "platform/detail/file_metadata_posix.h"
+#include "platform/detail/folder_syncs_posix.h"
 #include "platform/detail/own_descriptor_posix.h"
 #include "platform/detail/save_signals_posix.h"
 #include "platform/detail/temporary_file_posix.h"
 #include "platform/detail/write_in_place_posix.h"
 #include "platform/file_io.h"
-#include "platform/folder_syncs.h"
 #include "platform/system_error_text.h"
 
 namespace trevalo {

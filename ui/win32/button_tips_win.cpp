@@ -7,21 +7,9 @@
 
 #include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
+#include "ui/win32/child_tool_win.h"
 
 namespace trevalo::win {
-
-namespace {
-
-TOOLINFOW ButtonTool(HWND button) {
-  TOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(button);
-  tool.uId = reinterpret_cast<UINT_PTR>(button);
-  return tool;
-}
-
-}  // namespace
 
 HWND MakeButtonTips(HWND owner, std::span<const TTippedButton> buttons) {
   HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
@@ -31,7 +19,7 @@ HWND MakeButtonTips(HWND owner, std::span<const TTippedButton> buttons) {
   for (const TTippedButton& tipped : buttons) {
     std::wstring text = WideFromUtf8(ToolTipOf(tipped.name));
     if (text.empty()) continue;
-    TOOLINFOW tool = ButtonTool(tipped.button);
+    TOOLINFOW tool = ChildWindowTool(tipped.button);
     tool.lpszText = text.data();
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
@@ -40,7 +28,7 @@ HWND MakeButtonTips(HWND owner, std::span<const TTippedButton> buttons) {
 
 std::wstring ButtonTipText(HWND tips, HWND button) {
   std::vector<wchar_t> text(256, L'\0');
-  TOOLINFOW tool = ButtonTool(button);
+  TOOLINFOW tool = ChildWindowTool(button);
   tool.lpszText = text.data();
   SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
   return text.data();

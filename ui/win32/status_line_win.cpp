@@ -7,6 +7,7 @@
 
 #include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
+#include "ui/win32/child_tool_win.h"
 
 namespace trevalo::win {
 
@@ -60,15 +61,6 @@ int Room(HWND label) {
   return client.right;
 }
 
-TOOLINFOW LabelTool(HWND label) {
-  TOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(label);
-  tool.uId = reinterpret_cast<UINT_PTR>(label);
-  return tool;
-}
-
 }  // namespace
 
 TWideStatusText WideStatusText(const TStatusText& text) {
@@ -119,7 +111,7 @@ HWND MakeStatusTip(HWND owner, HWND label) {
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!tip) throw std::runtime_error(SystemErrorText(GetLastError()));
-  TOOLINFOW tool = LabelTool(label);
+  TOOLINFOW tool = ChildWindowTool(label);
   wchar_t none[] = L"";
   tool.lpszText = none;
   SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -132,14 +124,14 @@ void UpdateStatusTip(HWND tip, HWND label, const TWideStatusText& text) {
   if (!tip) return;
   std::wstring whole = text.Whole();
   std::wstring tipText = ShownStatusText(label, text) == whole ? std::wstring() : whole;
-  TOOLINFOW tool = LabelTool(label);
+  TOOLINFOW tool = ChildWindowTool(label);
   tool.lpszText = tipText.data();
   SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 std::wstring StatusTipText(HWND tip, HWND label) {
   std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 2, L'\0');
-  TOOLINFOW tool = LabelTool(label);
+  TOOLINFOW tool = ChildWindowTool(label);
   tool.lpszText = text.data();
   SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
   return text.data();
