@@ -7,30 +7,23 @@
 #include <limits>
 #include <optional>
 
+#include "engine/byte_words.h"
 #include "engine/utf8.h"
 
 namespace trevalo {
 
 namespace {
 
-constexpr std::uint64_t EveryByte(unsigned char byte) {
-  return 0x0101010101010101ULL * byte;
-}
-
 // The columns of eight ASCII bytes at `bytes` when they begin at `column`; nothing when one of
 // them is not ASCII. Lines of a table are mostly ASCII with a tab every few bytes, so a long
 // line, or every line of a file, is measured eight bytes at a time.
 std::optional<std::size_t> AsciiEightEnd(const char* bytes, std::size_t column) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  if ((word & EveryByte(0x80)) != 0) return std::nullopt;
-  // The high bit of every byte that is a tab, and of no other: a byte of `other` is zero
-  // exactly where the word holds a tab, and no sum below carries into the next byte.
-  const std::uint64_t other = word ^ EveryByte('\t');
-  std::uint64_t tabs = ~(((other & EveryByte(0x7F)) + EveryByte(0x7F)) | other) & EveryByte(0x80);
+  const std::uint64_t word = LoadWord(bytes);
+  if ((word & HighBits) != 0) return std::nullopt;
+  std::uint64_t tabs = BytesEqual(word, '\t');
   std::size_t done = 0;  // bytes of the word counted so far
   while (tabs != 0) {
-    const auto tab = static_cast<std::size_t>(std::countr_zero(tabs)) / 8;
+    const std::size_t tab = FirstMarked(tabs);
     column += tab - done;
     column += TabColumns - column % TabColumns;
     done = tab + 1;

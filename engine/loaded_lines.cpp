@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/byte_words.h"
+
 namespace trevalo {
 
 namespace {
@@ -17,22 +19,19 @@ std::size_t NextByte(std::string_view text, std::size_t from, char c) {
 
 // How many bytes of the word are zero, exactly (no carry crosses from one byte to the next).
 std::size_t ZeroBytes(std::uint64_t word) {
-  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
-  constexpr std::uint64_t Ones = 0x0101010101010101u;
-  const std::uint64_t highBitIfNonZero = ((word & Low7) + Low7) | word | Low7;
+  const std::uint64_t zeroMarks = ~NonZeroHighs(word) & HighBits;
   // One 1 in each zero byte, summed into the top byte by the multiplication.
-  return static_cast<std::size_t>(((~highBitIfNonZero >> 7) * Ones) >> 56);
+  return static_cast<std::size_t>(((zeroMarks >> 7) * EveryByte(1)) >> 56);
 }
 
 // The number of CR and LF bytes: at least the number of lines, less one.
 std::size_t CountBreaks(std::string_view text) {
-  constexpr std::uint64_t Cr = 0x0D0D0D0D0D0D0D0Du;
-  constexpr std::uint64_t Lf = 0x0A0A0A0A0A0A0A0Au;
+  constexpr std::uint64_t Cr = EveryByte('\r');
+  constexpr std::uint64_t Lf = EveryByte('\n');
   std::size_t count = 0;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
+    const std::uint64_t word = LoadWord(text.data() + at);
     count += ZeroBytes(word ^ Cr) + ZeroBytes(word ^ Lf);
   }
   for (; at < text.size(); ++at)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/byte_words.h"
+
 namespace trevalo {
 
 namespace {
@@ -82,19 +84,10 @@ bool MatchesBackward(std::string_view text, std::size_t end, std::string_view ke
   return true;
 }
 
-constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-
 // True when some byte of `word`, or'ed with `caseBits`, equals the byte repeated in `targets`.
 bool WordMayMatch(std::uint64_t word, std::uint64_t targets, std::uint64_t caseBits) {
   const std::uint64_t diff = (word | caseBits) ^ targets;
-  return ((diff - Ones) & ~diff & Highs) != 0;  // some byte of diff is zero
-}
-
-std::uint64_t LoadWord(const char* bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
+  return ((diff - EveryByte(1)) & ~diff & HighBits) != 0;  // some byte of diff is zero
 }
 
 // The first position at or after `pos` whose byte, or'ed with `caseBit`, equals `target`;
@@ -108,8 +101,8 @@ std::size_t FindAnchor(std::string_view text, std::size_t pos, char target, char
     }
     return size;
   };
-  const std::uint64_t targets = Ones * static_cast<unsigned char>(target);
-  const std::uint64_t caseBits = Ones * static_cast<unsigned char>(caseBit);
+  const std::uint64_t targets = EveryByte(static_cast<unsigned char>(target));
+  const std::uint64_t caseBits = EveryByte(static_cast<unsigned char>(caseBit));
   const auto mayMatch = [&](std::size_t at) {
     return WordMayMatch(LoadWord(bytes + at), targets, caseBits);
   };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/byte_words.h"
+
 namespace trevalo {
 
 namespace {
@@ -62,14 +64,11 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 TUtf8Shape Utf8ShapeOf(std::string_view text) {
-  constexpr std::uint64_t HighBits = 0x8080808080808080u;
   bool high = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (pos + 8 <= text.size()) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + pos, 8);
-      if ((word & HighBits) == 0) {
+      if ((LoadWord(text.data() + pos) & HighBits) == 0) {
         pos += 8;
         continue;
       }
