@@ -172,12 +172,11 @@ TChoices ChoicesFor(std::size_t size) {
   return {Classes[size % 3], {Decimal[size / 3 % 2], Thousands[size / 6 % 4]}};
 }
 
-void Convert(std::string bytes, trevalo::TCodePage codePage) {
-  const std::size_t size = bytes.size();
-  const auto [classes, regional] = ChoicesFor(size);
-  const trevalo::TLoadedLines loaded(trevalo::DecodeFileText(std::move(bytes), codePage));
-  const trevalo::TParseResult result =
-      trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
+// Parses the text in one pass and in parts, which must agree, and checks what the pass gives.
+trevalo::TParseResult ParseChecked(std::string text, TChoices choices, std::size_t size) {
+  const auto [classes, regional] = choices;
+  const trevalo::TLoadedLines loaded(std::move(text));
+  trevalo::TParseResult result = trevalo::ParseTableInParts(loaded.lines(), classes, regional, 1);
   // The rows cut into 2 to 9 stretches, the number varying with the input (in this build they
   // are converted one after another: see fuzz/CMakeLists.txt).
   const trevalo::TParseResult inParts =
@@ -199,7 +198,11 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
     CheckDataLines(result, regional.decimalSeparator);
     CheckReport(result);
   }
+  return result;
+}
 
+// The TXT and CSV files of a parse's lists in the code page.
+void CheckFiles(const trevalo::TParseResult& result, trevalo::TCodePage codePage) {
   std::string txtFile;
   try {
     txtFile = trevalo::TxtFileBytes(result.txtLines, codePage);
@@ -214,6 +217,7 @@ void Convert(std::string bytes, trevalo::TCodePage codePage) {
 // UTF-8 text (valid) as UTF-16 code units of two bytes in the given order.
 std::string Utf16Of(std::string_view text, bool bigEndian) {
   std::string bytes;
+  bytes.reserve(2 * text.size());
   const auto unit = [&](char32_t u) {
     const char high = static_cast<char>(u >> 8);
     const char low = static_cast<char>(u & 0xFF);
@@ -221,6 +225,10 @@ std::string Utf16Of(std::string_view text, bool bigEndian) {
     bytes += bigEndian ? low : high;
   };
   for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      unit(static_cast<unsigned char>(text[at++]));
+      continue;
+    }
     const trevalo::TUtf8Char c = trevalo::DecodeUtf8Char(text.substr(at));
     if (c.code >= 0x10000) {
       unit(0xD800 + ((c.code - 0x10000) >> 10));
@@ -233,17 +241,17 @@ std::string Utf16Of(std::string_view text, bool bigEndian) {
   return bytes;
 }
 
-trevalo::TParseResult ParseOf(std::string text, TChoices choices) {
-  const trevalo::TLoadedLines loaded(std::move(text));
-  return trevalo::ParseTableInParts(loaded.lines(), choices.classes, choices.regional, 1);
+bool SameConversion(const trevalo::TParseResult& a, const trevalo::TParseResult& b) {
+  return a.txtLines == b.txtLines && a.csvLines == b.csvLines && a.report == b.report &&
+         a.messages == b.messages;
 }
 
 // The file's text, as 1251 reads it, saved as the Unicode files that editors write: each reads
-// as that text under both code pages, so each converts exactly as the text does.
-void CheckUnicodeForms(const std::string& bytes) {
-  const TChoices choices = ChoicesFor(bytes.size());
-  const std::string text = trevalo::DecodeFileText(bytes, trevalo::CodePage1251);
-  const trevalo::TParseResult expected = ParseOf(text, choices);
+// as that text under both code pages, so each converts exactly as the text does. A form that
+// reads as the very text converts as it by that alone (the parse depends on nothing else), so
+// only a form read otherwise is parsed again.
+void CheckUnicodeForms(const std::string& text, const trevalo::TParseResult& expected,
+                       TChoices choices) {
   // Behind the UTF-8 mark the bytes stand as they are, valid UTF-8 or not.
   std::vector<std::string> forms = {"\xEF\xBB\xBF" + text};
   if (trevalo::IsValidUtf8(text)) {
@@ -254,9 +262,12 @@ void CheckUnicodeForms(const std::string& bytes) {
   }
   for (const std::string& form : forms) {
     for (const trevalo::TCodePage codePage : {trevalo::CodePage1251, trevalo::CodePageUtf8}) {
-      const trevalo::TParseResult got = ParseOf(trevalo::DecodeFileText(form, codePage), choices);
-      Require(got.txtLines == expected.txtLines && got.csvLines == expected.csvLines &&
-                  got.report == expected.report && got.messages == expected.messages,
+      std::string read = trevalo::DecodeFileText(form, codePage);
+      if (read == text) continue;
+      const trevalo::TLoadedLines loaded(std::move(read));
+      const trevalo::TParseResult got =
+          trevalo::ParseTableInParts(loaded.lines(), choices.classes, choices.regional, 1);
+      Require(SameConversion(got, expected),
               "a UTF-16 or UTF-8 file converts as its text does, under both code pages");
     }
   }
@@ -266,8 +277,18 @@ void CheckUnicodeForms(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Convert(bytes, trevalo::CodePage1251);
-  Convert(bytes, trevalo::CodePageUtf8);
-  CheckUnicodeForms(bytes);
+  const TChoices choices = ChoicesFor(size);
+  const std::string text = trevalo::DecodeFileText(bytes, trevalo::CodePage1251);
+  const trevalo::TParseResult result = ParseChecked(text, choices, size);
+  CheckFiles(result, trevalo::CodePage1251);
+  // Under 65001 the bytes often read as the same text (all ASCII, valid UTF-8, a mark): its
+  // parse is then the one above, and only the files differ.
+  if (std::string utf8Text = trevalo::DecodeFileText(bytes, trevalo::CodePageUtf8);
+      utf8Text == text) {
+    CheckFiles(result, trevalo::CodePageUtf8);
+  } else {
+    CheckFiles(ParseChecked(std::move(utf8Text), choices, size), trevalo::CodePageUtf8);
+  }
+  CheckUnicodeForms(text, result, choices);
   return 0;
 }
