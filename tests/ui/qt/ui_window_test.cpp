@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "tests/ui/qt/window_fixture.h"
+#include "ui/main_window_design.h"
 
 namespace trevalo {
 namespace {
@@ -59,20 +60,6 @@ TEST_F(MainWindowTest, WindowCarriesTheProgramIcon) {
   EXPECT_EQ(image.pixelColor(16, 19).red(), 0xDC);
 }
 
-TEST_F(MainWindowTest, CaptionsAreTheDesignTexts) {
-  const std::pair<const char*, const char*> captions[] = {
-      {"btnOpen", "Открыть файл..."},
-      {"btnSaveTxt", "Сохранить в *.txt"},
-      {"btnSaveCsv", "Сохранить в *.csv"},
-      {"btnNext", "Другой файл..."},
-      {"btnAbout", "About"},
-  };
-  for (const auto& [name, text] : captions)
-    EXPECT_EQ(ToUtf8(Button(name)->text()), text) << name;
-  EXPECT_EQ(ToUtf8(Part<QCheckBox>("chkExportMEAS")->text()), "Экспорт MEAS");
-  EXPECT_EQ(ToUtf8(Part<QCheckBox>("chkExportFIX")->text()), "Экспорт FIX");
-}
-
 TEST_F(MainWindowTest, LabelAndPanelFollowTheWidthWhileTheFileViewKeepsItsPlace) {
   window.resize(1200, 800);
   QWidget* const label = Part<QWidget>("Label1");
@@ -117,14 +104,19 @@ TEST_F(MainWindowTest, FileViewIsFixedPitchAndLabelUsesThirteenPixels) {
   EXPECT_EQ(Part<QWidget>("Label1")->font().pixelSize(), 13);
 }
 
-TEST_F(MainWindowTest, FocusGoesFromTheFileViewThroughThePanel) {
-  const char* const order[] = {"Memo1",   "btnOpen",  "btnSaveTxt",    "btnSaveCsv",
-                               "btnNext", "btnAbout", "chkExportMEAS", "chkExportFIX"};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-    QWidget* next = Part<QWidget>(order[i])->nextInFocusChain();
+// The form's order of tab stops is the design's (main_window_design_test); this checks that Qt's
+// focus chain follows it: that each part takes the focus by Tab, and nothing the view adds
+// comes between them.
+TEST_F(MainWindowTest, FocusFollowsTheDesignedOrder) {
+  std::vector<QWidget*> order;
+  for (const TPartDesign& part : MainWindowParts()) {
+    if (TakesFocus(part.kind)) order.push_back(Part<QWidget>(part.name));
+  }
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget* next = order[i]->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus))
       next = next->nextInFocusChain();
-    EXPECT_EQ(next, Part<QWidget>(order[i + 1])) << order[i];
+    EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
   }
 }
 

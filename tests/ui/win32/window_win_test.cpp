@@ -62,10 +62,13 @@ TEST_F(WindowWinTest, TabFollowsTheDesignedFocusOrder) {
   for (TFormButton button :
        {TFormButton::btnSaveTxt, TFormButton::btnSaveCsv, TFormButton::btnNext})
     view.SetEnabled(button, true);
-  const TControlId order[] = {idMemo1,    idBtnOpen,       idBtnSaveTxt,   idBtnSaveCsv, idBtnNext,
-                              idBtnAbout, idChkExportMEAS, idChkExportFIX, idMemo1};
-  HWND at = Part(idMemo1);
-  for (std::size_t i = 1; i < std::size(order); ++i) {
+  std::vector<TControlId> order;
+  for (const TPartDesign& part : MainWindowParts()) {
+    if (TakesFocus(part.kind)) order.push_back(part.id);
+  }
+  order.push_back(order.front());  // and round again
+  HWND at = Part(order.front());
+  for (std::size_t i = 1; i < order.size(); ++i) {
     at = GetNextDlgTabItem(view.Window(), at, FALSE);
     EXPECT_EQ(GetDlgCtrlID(at), order[i]) << "step " << i;
   }

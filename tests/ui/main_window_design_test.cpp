@@ -1,5 +1,6 @@
-// The Win32 window's design table against the Qt view's Designer form, which is the design: the
-// same parts with the same captions, places, sizes, states at start and focus order.
+// The design table against the Qt view's Designer form, which is the design: the same parts with
+// the same captions, places, sizes, states at start and focus order. Run with either view, so
+// that a change of the form shows at once on every system.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/win32/design_win.h"
+#include "ui/main_window_design.h"
 
-namespace trevalo::win {
+namespace trevalo {
 namespace {
 
 // What the form says of one widget: the properties written between its opening tag and the
@@ -84,21 +85,7 @@ TForm ReadForm() {
   return form;
 }
 
-// The form's name of each part of the table.
-const std::map<TControlId, std::string> FormNames = {
-    {idLabel1, "Label1"},
-    {idMemo1, "Memo1"},
-    {idPanel1, "Panel1"},
-    {idBtnOpen, "btnOpen"},
-    {idBtnSaveTxt, "btnSaveTxt"},
-    {idBtnSaveCsv, "btnSaveCsv"},
-    {idBtnNext, "btnNext"},
-    {idBtnAbout, "btnAbout"},
-    {idChkExportMEAS, "chkExportMEAS"},
-    {idChkExportFIX, "chkExportFIX"},
-};
-
-TEST(DesignWinTest, TheWindowIsTheFormsPlaceSizeAndTitle) {
+TEST(MainWindowDesignTest, TheWindowIsTheFormsPlaceSizeAndTitle) {
   const TForm form = ReadForm();
   ASSERT_TRUE(form.widgets.contains("Form1"));
   const TFormWidget& window = form.widgets.at("Form1");
@@ -109,11 +96,11 @@ TEST(DesignWinTest, TheWindowIsTheFormsPlaceSizeAndTitle) {
   EXPECT_EQ(window.Value("windowTitle", "string"), DesignTitle);
 }
 
-TEST(DesignWinTest, EveryPartIsTheFormsWidgetWithItsCaptionPlaceAndState) {
+TEST(MainWindowDesignTest, EveryPartIsTheFormsWidgetWithItsCaptionPlaceAndState) {
   const TForm form = ReadForm();
   std::set<std::string> inTable;
-  for (const TControlDesign& part : MainWindowDesign()) {
-    const std::string& name = FormNames.at(part.id);
+  for (const TPartDesign& part : MainWindowParts()) {
+    const std::string name = part.name;
     SCOPED_TRACE(name);
     inTable.insert(name);
     ASSERT_TRUE(form.widgets.contains(name));
@@ -140,13 +127,13 @@ TEST(DesignWinTest, EveryPartIsTheFormsWidgetWithItsCaptionPlaceAndState) {
   EXPECT_EQ(inForm, inTable);
 }
 
-TEST(DesignWinTest, TheTablesOrderIsTheFormsFocusOrder) {
+TEST(MainWindowDesignTest, TheTablesOrderIsTheFormsFocusOrder) {
   std::vector<std::string> focusOrder;
-  for (const TControlDesign& part : MainWindowDesign()) {
-    if (part.style & WS_TABSTOP) focusOrder.push_back(FormNames.at(part.id));
+  for (const TPartDesign& part : MainWindowParts()) {
+    if (TakesFocus(part.kind)) focusOrder.push_back(part.name);
   }
   EXPECT_EQ(focusOrder, ReadForm().tabStops);
 }
 
 }  // namespace
-}  // namespace trevalo::win
+}  // namespace trevalo
