@@ -65,8 +65,9 @@ TEST(ReadWholeFilePosixTest, EndlessDeviceIsRefused) {
 }
 
 // Run in a child process: reads a pipe of 1000 bytes while the process may map only 128 MiB
-// more than it has, well under the most a pipe may hold; exits with 0 when it got them.
-[[noreturn]] void ReadShortPipeUnderAddressSpaceLimit() {
+// more than it has, well under the most a pipe may hold; exits with 0 when it got them. Unused
+// under AddressSanitizer, which reserves more address space than the limit allows.
+[[noreturn, maybe_unused]] void ReadShortPipeUnderAddressSpaceLimit() {
   int ends[2];
   if (::pipe(ends) != 0) std::_Exit(3);
   const std::string bytes(1000, 'x');
