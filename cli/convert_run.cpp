@@ -16,6 +16,7 @@
 #include "engine/conversion_run.h"
 #include "engine/error_text.h"
 #include "engine/parse_table.h"
+#include "engine/path_pieces.h"
 #include "engine/run_outcome.h"
 #include "export/output_files.h"
 #include "platform/file_identity.h"
@@ -63,12 +64,11 @@ using TFileKeySet = std::unordered_set<TFileKey, TFileKeyHash>;
 std::optional<TFileKey> KeyOf(const std::string& path) {
   if (const std::optional<TFileIdentity> identity = FileIdentityOf(path))
     return TFileKey{*identity, {}};
-  const fs::path whole = PathFromUtf8(path);
-  const fs::path folder = whole.parent_path();
+  const std::string_view folder = FolderOfPath(path);
   const std::optional<TFileIdentity> folderIdentity =
-      FileIdentityOf(folder.empty() ? std::string(".") : Utf8FromPath(folder));
+      FileIdentityOf(folder.empty() ? std::string(".") : std::string(folder));
   if (!folderIdentity) return std::nullopt;
-  return TFileKey{*folderIdentity, FileNameKey(Utf8FromPath(whole.filename()))};
+  return TFileKey{*folderIdentity, FileNameKey(FileNameOfPath(path))};
 }
 
 // The standard-error lines of one INPUT. With several INPUTs the first of them is preceded by

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/input_patterns.h"
+#include "engine/path_pieces.h"
 #include "platform/system_path_win.h"
 #include "platform/wide_text_win.h"
 
@@ -35,9 +36,8 @@ bool ComesFirst(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 std::vector<std::string> ExpandInputPattern(const std::string& input) {
-  const std::size_t lastSeparator = input.find_last_of("\\/:");
-  const std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
-  if (input.find_first_of("*?", nameStart) == std::string::npos) return {input};
+  const std::string folder(FolderPrefixOfPath(input));
+  if (input.find_first_of("*?", folder.size()) == std::string::npos) return {input};
 
   WIN32_FIND_DATAW found{};
   const TFind find(FindFirstFileW(win::SystemPath(input).c_str(), &found));
@@ -51,7 +51,7 @@ std::vector<std::string> ExpandInputPattern(const std::string& input) {
   std::sort(names.begin(), names.end(), ComesFirst);
   std::vector<std::string> files;
   for (const std::wstring& name : names)
-    files.push_back(input.substr(0, nameStart) + win::Utf8FromWide(name));
+    files.push_back(folder + win::Utf8FromWide(name));
   return files;
 }
 

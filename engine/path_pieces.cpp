@@ -14,21 +14,24 @@ bool IsSlash(char c) {
 
 }  // namespace
 
-std::string_view FileNameOfPath(std::string_view path, TPathStyle style) {
+std::string_view FolderPrefixOfPath(std::string_view path, TPathStyle style) {
   const std::size_t last = path.find_last_of(SeparatorsOf(style));
-  return last == std::string_view::npos ? path : path.substr(last + 1);
+  return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);
+}
+
+std::string_view FileNameOfPath(std::string_view path, TPathStyle style) {
+  return path.substr(FolderPrefixOfPath(path, style).size());
 }
 
 std::string_view FolderOfPath(std::string_view path, TPathStyle style) {
   const std::string_view separators = SeparatorsOf(style);
-  const std::size_t last = path.find_last_of(separators);
-  if (last == std::string_view::npos) return {};
-  std::size_t length = last + 1;  // keeps the separator: "C:\" and "/" stay roots
-  if (length > 1 && IsSlash(path[last]) &&
-      separators.find(path[last - 1]) == std::string_view::npos) {
-    length = last;
+  // Keeps the separator when it is the first byte or follows another: "C:\" and "/" stay roots.
+  std::string_view folder = FolderPrefixOfPath(path, style);
+  if (folder.size() > 1 && IsSlash(folder.back()) &&
+      separators.find(folder[folder.size() - 2]) == std::string_view::npos) {
+    folder.remove_suffix(1);
   }
-  return path.substr(0, length);
+  return folder;
 }
 
 std::string_view NameWithoutExtension(std::string_view fileName) {

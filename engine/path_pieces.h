@@ -15,6 +15,11 @@ inline constexpr TPathStyle NativePathStyle = TPathStyle::Windows;
 inline constexpr TPathStyle NativePathStyle = TPathStyle::Posix;
 #endif
 
+// The path up to and including its last separator, the folder where the system looks for the
+// name after it; empty when the path has none. "/data/survey.idx" gives "/data/", "/survey.idx"
+// gives "/", "survey.idx" gives "". FileNameOfPath and FolderOfPath both cut here.
+std::string_view FolderPrefixOfPath(std::string_view path, TPathStyle style = NativePathStyle);
+
 // The bytes after the last separator; the whole path when it has none.
 // Windows: "C:\data\survey.idx" gives "survey.idx"; POSIX: "a:b\c.idx" stays "a:b\c.idx".
 std::string_view FileNameOfPath(std::string_view path, TPathStyle style = NativePathStyle);

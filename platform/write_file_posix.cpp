@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/path_pieces.h"
 #include "platform/detail/file_descriptor_posix.h"
 #include "platform/detail/file_errors.h"
 #include "platform/detail/file_metadata_posix.h"
@@ -51,12 +52,11 @@ struct TPlace {
 // The folder of `path` (the part up to its last '/', or ".") open, and the name after it; the
 // folder not valid, with `error` set, when it cannot be opened.
 TPlace PlaceOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
+  const std::string_view folder = FolderPrefixOfPath(path, TPathStyle::Posix);
   TPlace place;
-  place.folder = OpenFile(slash == std::string::npos ? "." : path.substr(0, slash + 1),
-                          O_RDONLY | O_DIRECTORY);
+  place.folder = OpenFile(folder.empty() ? "." : std::string(folder), O_RDONLY | O_DIRECTORY);
   place.error = place.folder.valid() ? 0 : errno;
-  place.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  place.name = FileNameOfPath(path, TPathStyle::Posix);
   return place;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/path_pieces.h"
+
 namespace trevalo {
 
 namespace {
@@ -54,10 +56,9 @@ std::string LinkTarget(const std::string& path) {
 std::optional<int> OwnDescriptorNamedBy(const std::string& path) {
   std::string current = path;
   for (int link = 0; link <= MaxLinks; ++link) {
-    const std::size_t slash = current.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : current.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? current : current.substr(slash + 1);
-    if (AllDigits(name) && IsOwnDescriptorFolder(Resolved(folder))) {
+    const std::string prefix(FolderPrefixOfPath(current, TPathStyle::Posix));
+    const std::string name(FileNameOfPath(current, TPathStyle::Posix));
+    if (AllDigits(name) && IsOwnDescriptorFolder(Resolved(prefix.empty() ? "." : prefix))) {
       int fd = -1;
       const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), fd);
       if (error == std::errc() && end == name.data() + name.size()) return fd;
@@ -65,9 +66,8 @@ std::optional<int> OwnDescriptorNamedBy(const std::string& path) {
     }
     const std::string target = LinkTarget(current);
     if (target.empty()) return std::nullopt;
-    current = target.starts_with('/') || slash == std::string::npos
-                  ? target
-                  : current.substr(0, slash + 1) + target;
+    // A relative target is relative to the link's folder.
+    current = target.starts_with('/') ? target : prefix + target;
   }
   return std::nullopt;
 }

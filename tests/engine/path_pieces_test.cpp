@@ -21,6 +21,8 @@ TEST_P(PathPiecesTest, SplitsFolderNameAndExtension) {
   const auto& [style, c] = GetParam();
   EXPECT_EQ(FolderOfPath(c.path, style), c.folder);
   EXPECT_EQ(FileNameOfPath(c.path, style), c.fileName);
+  // The prefix the system opens the name in is the rest of the path, separator included.
+  EXPECT_EQ(std::string(FolderPrefixOfPath(c.path, style)) + c.fileName, c.path);
   EXPECT_EQ(NameWithoutExtension(FileNameOfPath(c.path, style)), c.baseName);
 }
 
