@@ -147,8 +147,8 @@ class TConversionRun {
     std::optional<std::string> csvPath = options_.csvPath;
     if (options_.outputDir) {
       const std::string name = DefaultBaseName(input);
-      txtPath = FileInOutputDir(name + ".txt");
-      csvPath = FileInOutputDir(name + ".csv");
+      txtPath = FileInOutputDir(name + "." + std::string(TxtOutput.extension));
+      csvPath = FileInOutputDir(name + "." + std::string(CsvOutput.extension));
     }
     const std::optional<TFileKey> txtKey = txtPath ? KeyOf(*txtPath) : std::nullopt;
     const std::optional<TFileKey> csvKey = csvPath ? KeyOf(*csvPath) : std::nullopt;
@@ -171,18 +171,10 @@ class TConversionRun {
       }
     }
     int status = ExitAllData;
-    if (txtPath) {
-      status =
-          WorseExitStatus(status, WriteFile(*txtPath, messages, [&](const TReplaceCheck& check) {
-                            SaveTxtFile(*txtPath, parsed.txtLines, codePage_, check);
-                          }));
-    }
-    if (csvPath) {
-      status =
-          WorseExitStatus(status, WriteFile(*csvPath, messages, [&](const TReplaceCheck& check) {
-                            SaveCsvFile(*csvPath, parsed.csvLines, codePage_, check);
-                          }));
-    }
+    if (txtPath)
+      status = WorseExitStatus(status, WriteFile(TxtOutput, *txtPath, parsed.txtLines, messages));
+    if (csvPath)
+      status = WorseExitStatus(status, WriteFile(CsvOutput, *csvPath, parsed.csvLines, messages));
     return status;
   }
 
@@ -201,10 +193,11 @@ class TConversionRun {
     return ExitFailure;
   }
 
-  int WriteFile(const std::string& path, TInputMessages& messages,
-                const std::function<void(const TReplaceCheck&)>& save) {
+  int WriteFile(const TOutputKind& kind, const std::string& path,
+                const std::vector<std::string>& lines, TInputMessages& messages) {
     try {
-      save([&](const TFileIdentity& identity) { RefuseToReplaceOwnFiles(path, identity); });
+      kind.save(path, lines, codePage_,
+                [&](const TFileIdentity& identity) { RefuseToReplaceOwnFiles(path, identity); });
     } catch (const TFileError&) {
       // This output is lost; the others are still tried.
       messages.Print(ErrorTextOf(std::current_exception()));

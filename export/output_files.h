@@ -31,6 +31,24 @@ void SaveTxtFile(const std::string& path, const std::vector<std::string>& txtLin
 void SaveCsvFile(const std::string& path, const std::vector<std::string>& csvLines,
                  TCodePage codePage, const TReplaceCheck& mayReplace = {});
 
+// Writes a list as one kind of output file, asking `mayReplace` about an existing file first.
+using TListSaver = void (*)(const std::string& path, const std::vector<std::string>& lines,
+                            TCodePage codePage, const TReplaceCheck& mayReplace);
+
+// What tells the two outputs apart wherever one is saved: the file's extension (without the
+// dot), the name the user knows it by, and its writer.
+struct TOutputKind {
+  std::string_view extension;
+  std::string_view name;
+  TListSaver save;
+};
+
+// The two outputs, TXT first: the order in which the window's save dialog lists them.
+inline constexpr TOutputKind OutputKinds[] = {{"txt", "TXT", &SaveTxtFile},
+                                              {"csv", "CSV", &SaveCsvFile}};
+inline constexpr const TOutputKind& TxtOutput = OutputKinds[0];
+inline constexpr const TOutputKind& CsvOutput = OutputKinds[1];
+
 // The name proposed for an output file, without folder or extension: "result" when the input
 // path is empty, else the input's file name without its extension.
 std::string DefaultBaseName(std::string_view inputPath);

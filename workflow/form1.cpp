@@ -128,13 +128,11 @@ void TForm1::btnOpenClick() {
 }
 
 void TForm1::btnSaveTxtClick() {
-  RunGuarded(FDialogs,
-             [this] { SaveOutput("Сохранить как TXT", "txt", 1, &SaveTxtFile, FTxtLines); });
+  RunGuarded(FDialogs, [this] { SaveOutput(TxtOutput, FTxtLines); });
 }
 
 void TForm1::btnSaveCsvClick() {
-  RunGuarded(FDialogs,
-             [this] { SaveOutput("Сохранить как CSV", "csv", 2, &SaveCsvFile, FCsvLines); });
+  RunGuarded(FDialogs, [this] { SaveOutput(CsvOutput, FCsvLines); });
 }
 
 void TForm1::btnNextClick() {
@@ -214,12 +212,13 @@ std::string TForm1::DefaultBaseName() const {
   return trevalo::DefaultBaseName(FFileName);
 }
 
-void TForm1::SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
-                        const std::vector<std::string>& lines) {
+void TForm1::SaveOutput(const TOutputKind& kind, const std::vector<std::string>& lines) {
   if (!ConfirmClassChosen()) return;
-  SaveDialog1.title = title;
+  const std::string extension(kind.extension);
+  SaveDialog1.title = "Сохранить как " + std::string(kind.name);
   SaveDialog1.defaultExt = extension;
-  SaveDialog1.filterIndex = filterIndex;
+  // The filter lists the kinds in their order, from 1.
+  SaveDialog1.filterIndex = static_cast<int>(&kind - OutputKinds) + 1;
   SaveDialog1.initialDir = FolderOfPath(FFileName);
   SaveDialog1.fileName = DefaultBaseName() + "." + extension;
   const std::optional<std::string> path = FDialogs.ChooseFileToSave(SaveDialog1);
@@ -234,7 +233,8 @@ void TForm1::SaveOutput(const char* title, const char* extension, int filterInde
   try {
     refuseDataFile(FileIdentityOf(*path));
     const TBusyView busy(FView);
-    save(*path, lines, FCodePage, [&](const TFileIdentity& target) { refuseDataFile(target); });
+    kind.save(*path, lines, FCodePage,
+              [&](const TFileIdentity& target) { refuseDataFile(target); });
   } catch (const TSaveOverDataFile&) {
     FDialogs.ShowMessage(SaveOverDataFileMessage(*path));
     return;

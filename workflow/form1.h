@@ -10,8 +10,8 @@
 
 #include "engine/loaded_lines.h"
 #include "engine/regional.h"
+#include "export/output_files.h"
 #include "platform/codepage.h"
-#include "platform/file_io.h"
 #include "workflow/dialogs.h"
 #include "workflow/form_view.h"
 
@@ -74,16 +74,11 @@ class TForm1 {
   // of its title.
   void EmptyResultWindow();
   std::string DefaultBaseName() const;
-  // Writes a list to the chosen path in the code page, asking `mayReplace` about an existing
-  // file first (SaveTxtFile, SaveCsvFile).
-  using TListSaver = void (*)(const std::string& path, const std::vector<std::string>& lines,
-                              TCodePage codePage, const TReplaceCheck& mayReplace);
-  // The guard, the save dialog set for one output kind, writing `lines` with `save` under a wait
-  // cursor, and the confirmation; nothing after a refused guard or a cancelled dialog. A chosen
-  // file that is the opened data file (FFileName), under any name or link, is not written: a
-  // message says so, and the user may save again.
-  void SaveOutput(const char* title, const char* extension, int filterIndex, TListSaver save,
-                  const std::vector<std::string>& lines);
+  // The guard, the save dialog set for one output kind, writing `lines` with its writer under a
+  // wait cursor, and the confirmation; nothing after a refused guard or a cancelled dialog. A
+  // chosen file that is the opened data file (FFileName), under any name or link, is not
+  // written: a message says so, and the user may save again.
+  void SaveOutput(const TOutputKind& kind, const std::vector<std::string>& lines);
 
   TDialogs& FDialogs;
   TFormView& FView;
