@@ -14,8 +14,8 @@
 #include "platform/file_io.h"
 #include "platform/user_language.h"
 #include "texts/texts.h"
-#include "ui/qt/Unit1.h"
 #include "ui/qt/dialogs.h"
+#include "ui/qt/form_view.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_translations.h"
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(trevalo::ProgramIcon());
   trevalo::InstallQtTranslations();
   trevalo::TQtDialogs dialogs;
-  trevalo::TMainWindow window(dialogs);
+  trevalo::TQtFormView window(dialogs);
   trevalo::TForm1 Form1(dialogs, window);
   window.show();
   // A file given at start ("Open with" in a file manager) opens in the shown window as one chosen

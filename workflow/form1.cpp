@@ -24,7 +24,7 @@ constexpr char OneFileAtATimeMessage[] =
     "или папку.";
 
 // The preview's title: this, then " — " and the file's name; this alone while it is empty.
-constexpr char ResultWindowTitle[] = "Выходной файл";
+constexpr char PreviewTitle[] = "Выходной файл";
 
 constexpr char ChooseClassMessage[] =
     "Для экспорта необходимо выбрать, что экспортировать — MEAS, или FIX, или и MEAS и FIX.\r\n"
@@ -88,7 +88,7 @@ class TForm1::TRunSteps final : public TConversionSteps {
     form_.FView.SetEnabled(TFormButton::btnSaveTxt, false);
     form_.FView.SetEnabled(TFormButton::btnSaveCsv, false);
     form_.FView.SetEnabled(TFormButton::btnNext, true);
-    form_.EmptyResultWindow();
+    form_.EmptyPreview();
   }
 
   void Data() override {
@@ -145,7 +145,7 @@ void TForm1::btnNextClick() {
     FView.SetEnabled(TFormButton::btnSaveTxt, false);
     FView.SetEnabled(TFormButton::btnSaveCsv, false);
     FView.SetEnabled(TFormButton::btnNext, false);
-    EmptyResultWindow();
+    EmptyPreview();
     // Last step, so its own error handling shows what this handler's would.
     btnOpenClick();
   });
@@ -200,12 +200,12 @@ void TForm1::LoadFile(const std::string& path) {
 }
 
 void TForm1::ShowResultWindow() {
-  FView.ShowPreview(std::string(ResultWindowTitle) + " — " + std::string(FileNameOfPath(FFileName)),
+  FView.ShowPreview(std::string(PreviewTitle) + " — " + std::string(FileNameOfPath(FFileName)),
                     FTxtLines);
 }
 
-void TForm1::EmptyResultWindow() {
-  FView.ClearPreview(ResultWindowTitle);
+void TForm1::EmptyPreview() {
+  FView.ClearPreview(PreviewTitle);
 }
 
 std::string TForm1::DefaultBaseName() const {

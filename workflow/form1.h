@@ -72,7 +72,7 @@ class TForm1 {
   void ShowResultWindow();
   // Empties the preview, whose list is no longer the loaded one, and takes the file's name out
   // of its title.
-  void EmptyResultWindow();
+  void EmptyPreview();
   std::string DefaultBaseName() const;
   // The guard, the save dialog set for one output kind, writing `lines` with its writer under a
   // wait cursor, and the confirmation; nothing after a refused guard or a cancelled dialog. A

@@ -1,5 +1,6 @@
 // What the main window's workflow needs of a screen: the window's parts as the workflow sees
-// them. The Qt view (ui/qt/Unit1) and the Win32 view (ui/win32) implement it; tests record it.
+// them. The Qt view (ui/qt/form_view.h) and the Win32 view (ui/win32/form_view_win.h) implement
+// it; tests record it.
 //
 // The designed names, which the code keeps:
 //   Form1 (TForm1)          the main window; its state and handlers are the workflow's
@@ -8,7 +9,8 @@
 //   Panel1                  the button panel at the bottom
 //   btnOpen ... btnAbout    its buttons; chkExportMEAS, chkExportFIX its two class check boxes
 //   ResultForm, ResultMemo  the preview: the window that shows the prepared TXT list, and its
-//                           text; the code calls it the preview everywhere else
+//                           text; TForm1::ShowResultWindow shows it, and the code calls it the
+//                           preview everywhere else
 #pragma once
 
 #include <memory>

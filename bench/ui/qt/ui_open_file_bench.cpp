@@ -14,8 +14,8 @@
 #include <string>
 
 #include "bench/idx_generator.h"
-#include "ui/qt/Unit1.h"
 #include "ui/qt/file_view.h"
+#include "ui/qt/form_view.h"
 #include "workflow/form1.h"
 
 namespace trevalo {
@@ -68,7 +68,7 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
   for (auto _ : state) {
     // Each open starts from a fresh window, as the first open after the program's start.
     state.PauseTiming();
-    auto window = std::make_unique<TMainWindow>(dialogs);
+    auto window = std::make_unique<TQtFormView>(dialogs);
     auto form = std::make_unique<TForm1>(dialogs, *window);
     window->show();
     QApplication::processEvents();

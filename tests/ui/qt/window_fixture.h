@@ -14,8 +14,8 @@
 #include "tests/support/file_bytes.h"
 #include "tests/workflow/scripted_dialogs.h"
 #include "tests/workflow/window_messages.h"
-#include "ui/qt/Unit1.h"
 #include "ui/qt/file_view.h"
+#include "ui/qt/form_view.h"
 #include "ui/qt/qt_text.h"
 #include "workflow/form1.h"
 
@@ -55,7 +55,7 @@ class WindowTest : public testing::Test {
 
   testing_support::TTempFolder temp;
   TScriptedDialogs dialogs;
-  TMainWindow window{dialogs};
+  TQtFormView window{dialogs};
   TForm1 form{dialogs, window};
 };
 

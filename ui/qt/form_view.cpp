@@ -1,4 +1,4 @@
-#include "ui/qt/Unit1.h"
+#include "ui/qt/form_view.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -54,7 +54,7 @@ int CaptionWidth(const QWidget& part) {
 
 }  // namespace
 
-TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
+TQtFormView::TQtFormView(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
   ui->setupUi(this);
   // The design's places as the form gives them, before the window or its parts move.
@@ -84,9 +84,9 @@ TMainWindow::TMainWindow(TDialogs& dialogs, QWidget* parent)
   setAcceptDrops(true);
 }
 
-TMainWindow::~TMainWindow() = default;
+TQtFormView::~TQtFormView() = default;
 
-void TMainWindow::Bind(TForm1& form) {
+void TQtFormView::Bind(TForm1& form) {
   FForm = &form;
   // Through FForm, so that a click after Unbind reaches no form.
   connect(ui->btnOpen, &QAbstractButton::clicked, this, [this] {
@@ -106,19 +106,19 @@ void TMainWindow::Bind(TForm1& form) {
   });
 }
 
-void TMainWindow::Unbind() {
+void TQtFormView::Unbind() {
   FForm = nullptr;
 }
 
-void TMainWindow::SetTitle(const std::string& title) {
+void TQtFormView::SetTitle(const std::string& title) {
   setWindowTitle(ToQString(title));
 }
 
-void TMainWindow::SetLabelText(const TStatusText& text) {
+void TQtFormView::SetLabelText(const TStatusText& text) {
   ui->Label1->SetStatus(text);
 }
 
-QAbstractButton* TMainWindow::Button(TPanelButton button) const {
+QAbstractButton* TQtFormView::Button(TPanelButton button) const {
   switch (button) {
     case TPanelButton::btnOpen:
       return ui->btnOpen;
@@ -134,7 +134,7 @@ QAbstractButton* TMainWindow::Button(TPanelButton button) const {
   return nullptr;
 }
 
-void TMainWindow::AddShortcuts() {
+void TQtFormView::AddShortcuts() {
   for (const TPanelButton button : {TPanelButton::btnOpen, TPanelButton::btnSaveTxt,
                                     TPanelButton::btnSaveCsv, TPanelButton::btnNext}) {
     Button(button)->setToolTip(ToQString(ToolTipOf(button)));
@@ -151,7 +151,7 @@ void TMainWindow::AddShortcuts() {
   }
 }
 
-QAbstractButton* TMainWindow::Button(TFormButton button) const {
+QAbstractButton* TQtFormView::Button(TFormButton button) const {
   switch (button) {
     case TFormButton::btnSaveTxt:
       return ui->btnSaveTxt;
@@ -163,31 +163,31 @@ QAbstractButton* TMainWindow::Button(TFormButton button) const {
   return nullptr;
 }
 
-void TMainWindow::SetEnabled(TFormButton button, bool enabled) {
+void TQtFormView::SetEnabled(TFormButton button, bool enabled) {
   Button(button)->setEnabled(enabled);
 }
 
-bool TMainWindow::IsChecked(TFormCheckBox box) const {
+bool TQtFormView::IsChecked(TFormCheckBox box) const {
   return (box == TFormCheckBox::chkExportMEAS ? ui->chkExportMEAS : ui->chkExportFIX)->isChecked();
 }
 
-void TMainWindow::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
+void TQtFormView::SetFileLines(std::shared_ptr<const TLoadedLines> lines) {
   ui->Memo1->SetLines(std::move(lines));
 }
 
-void TMainWindow::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
-  if (!FResultForm) {
-    FResultForm =
+void TQtFormView::ShowPreview(const std::string& title, const std::vector<std::string>& lines) {
+  if (!FPreview) {
+    FPreview =
         new TPreview(*this, QRect(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size()));
   }
-  FResultForm->Show(title, lines);
+  FPreview->Show(title, lines);
 }
 
-void TMainWindow::ClearPreview(const std::string& title) {
-  if (FResultForm) FResultForm->Clear(title);
+void TQtFormView::ClearPreview(const std::string& title) {
+  if (FPreview) FPreview->Clear(title);
 }
 
-void TMainWindow::SetBusy(bool busy) {
+void TQtFormView::SetBusy(bool busy) {
   if (busy) {
     FWaitCursor.emplace();
   } else {
@@ -195,18 +195,18 @@ void TMainWindow::SetBusy(bool busy) {
   }
 }
 
-bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
   const bool placeChanged = event->type() == QEvent::Move || event->type() == QEvent::Resize;
   if (placeChanged && (watched == ui->Panel1 || watched == ui->Memo1)) KeepFileViewBarsInSight();
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainWindow::resizeEvent(QResizeEvent* event) {
+void TQtFormView::resizeEvent(QResizeEvent* event) {
   LayOutParts();
   QWidget::resizeEvent(event);
 }
 
-void TMainWindow::LayOutParts() {
+void TQtFormView::LayOutParts() {
   if (FPanelParts.empty()) return;  // still being made
   std::vector<int> needed;
   for (const QWidget* part : FPanelParts)
@@ -224,23 +224,23 @@ void TMainWindow::LayOutParts() {
     FPanelParts[i]->setGeometry(ToQRect(places.panelParts[i]));
 }
 
-void TMainWindow::KeepFileViewBarsInSight() {
+void TQtFormView::KeepFileViewBarsInSight() {
   const QRect memo = ui->Memo1->geometry();
   ui->Memo1->SetCoveredBottom(memo.bottom() + 1 - std::max(ui->Panel1->y(), memo.top()));
 }
 
-void TMainWindow::changeEvent(QEvent* event) {
+void TQtFormView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange && FForm) FForm->RegionalSettingsChanged();
   // Captions in another font may need other widths.
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOutParts();
   QWidget::changeEvent(event);
 }
 
-void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+void TQtFormView::dragEnterEvent(QDragEnterEvent* event) {
   if (FForm && DroppedItems(event->mimeData())) event->acceptProposedAction();
 }
 
-void TMainWindow::dropEvent(QDropEvent* event) {
+void TQtFormView::dropEvent(QDropEvent* event) {
   const std::optional<std::vector<TDroppedItem>> items = DroppedItems(event->mimeData());
   if (!FForm || !items) return;
   event->acceptProposedAction();

@@ -1,5 +1,6 @@
-// The main window on Qt: the design's widgets, the file view and the preview window, as the view
-// of the toolkit-free workflow TForm1 (workflow/form1.h). It holds none of the workflow's state.
+// The Qt view: the main window of the design (the Designer form Unit1.ui), with the file view and
+// the preview window, as the view of the toolkit-free workflow TForm1 (workflow/form1.h), as
+// ui/win32/form_view_win.h is on Windows. It holds none of the workflow's state.
 #pragma once
 
 #include <QAbstractButton>
@@ -23,15 +24,15 @@ class TForm1;
 
 namespace trevalo {
 
-class TMainWindow final : public QWidget, public TFormView {
+class TQtFormView final : public QWidget, public TFormView {
  public:
   // Builds the window from its design, in the state "no file", at its designed place and size
   // pulled inside the screen's work area. Its parts follow its size as ui/main_window_layout.h
   // lays them out; the buttons' tooltips name the shortcuts of ui/shortcuts.h, which work in the
   // main window and in the preview. An error while copying from the file view is shown through
   // `dialogs`, which must outlive the window.
-  explicit TMainWindow(TDialogs& dialogs, QWidget* parent = nullptr);
-  ~TMainWindow() override;
+  explicit TQtFormView(TDialogs& dialogs, QWidget* parent = nullptr);
+  ~TQtFormView() override;
 
   void Bind(TForm1& form) override;
   void Unbind() override;
@@ -70,7 +71,7 @@ class TMainWindow final : public QWidget, public TFormView {
   std::vector<TRect> FDesignedPanelParts;
   TMainWindowDesign FDesign;
   TForm1* FForm = nullptr;
-  TPreview* FResultForm = nullptr;  // the preview, made on first use; Qt owns it
+  TPreview* FPreview = nullptr;  // made on first use; Qt owns it
   std::optional<TWaitCursor> FWaitCursor;
 };
 
