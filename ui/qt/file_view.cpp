@@ -6,146 +6,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimerEvent>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
 
-#include "engine/utf8.h"
+#include "ui/qt/line_delegate.h"
 #include "ui/qt/qt_text.h"
 #include "workflow/guarded_call.h"
 
 namespace trevalo {
-
-namespace {
-
-// The line cut to at most `limit` bytes, never inside a character of several bytes.
-std::string_view ShownPart(std::string_view line, std::size_t limit) {
-  return line.substr(0, Utf8CutPoint(line, limit));
-}
-
-// Qt counts columns, like rows, in int.
-int ToInt(std::size_t count) {
-  return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
-}
-
-// Lines of at least this many bytes keep their places while they are drawn and walked; shorter
-// ones are walked from their start each time, which costs no more.
-constexpr std::size_t LongLineBytes = TLinePlaces::MarkColumns;
-// The long lines whose places are kept at most: a few screens of them.
-constexpr std::size_t MostLongLinesKept = 256;
-
-// Draws a row's background and selection as the style does, and of its text only the columns
-// in sight.
-class TLineDelegate final : public QStyledItemDelegate {
- public:
-  explicit TLineDelegate(TFileView& view) : QStyledItemDelegate(&view), view_(view) {}
-
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-    return view_.RowSize();
-  }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem background = option;
-    background.features = QStyleOptionViewItem::None;
-    QStyle* const style = view_.style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, &view_);
-
-    const QString text = view_.TextInSight(index.row());
-    if (text.isEmpty()) return;
-    const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    painter->setFont(option.font);
-    painter->setPen(option.palette.color(
-        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive,
-        selected ? QPalette::HighlightedText : QPalette::Text));
-    const QFontMetricsF metrics(option.font);
-    const qreal baseline =
-        option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
-    painter->drawText(QPointF(option.rect.left() + TFileView::TextMargin, baseline), text);
-    painter->restore();
-  }
-
- private:
-  TFileView& view_;
-};
-
-}  // namespace
-
-void TLinesModel::SetLines(std::shared_ptr<const TLoadedLines> lines) {
-  beginResetModel();
-  lines_ = std::move(lines);
-  places_.clear();
-  widest_ = 0;
-  measured_ = 0;
-  MeasureWidest();
-  endResetModel();
-}
-
-bool TLinesModel::MeasureWidest() {
-  const int before = widest_;
-  const auto rows = static_cast<std::size_t>(rowCount());
-  std::size_t bytes = 0;
-  while (measured_ < rows && bytes < MeasureStepBytes) {
-    const std::string_view line = ShownPart((*lines_)[measured_], MaxShownBytes);
-    // No byte takes more than TabColumns columns (a tab), so a line this short is not wider.
-    if (line.size() * TabColumns > static_cast<std::size_t>(widest_))
-      widest_ = std::max(widest_, ToInt(LineColumns(line)));
-    bytes += line.size() + 1;
-    ++measured_;
-  }
-  return widest_ > before;
-}
-
-bool TLinesModel::IncludeRow(int row) {
-  const int columns = Columns(row);
-  if (columns <= widest_) return false;
-  widest_ = columns;
-  return true;
-}
-
-std::string_view TLinesModel::ShownLine(int row) const {
-  return ShownPart(Line(row), MaxShownBytes);
-}
-
-TLinePlaces* TLinesModel::LongLinePlaces(int row) const {
-  const std::string_view line = ShownLine(row);
-  if (line.size() < LongLineBytes) return nullptr;
-  if (const auto found = places_.find(row); found != places_.end()) return &found->second;
-  if (places_.size() >= MostLongLinesKept) places_.clear();
-  return &places_.emplace(row, TLinePlaces(line)).first->second;
-}
-
-int TLinesModel::Columns(int row) const {
-  if (TLinePlaces* const places = LongLinePlaces(row)) return ToInt(places->Columns());
-  return ToInt(LineColumns(ShownLine(row)));
-}
-
-TLinePlace TLinesModel::PlaceOfColumn(int row, int column) const {
-  const auto wanted = static_cast<std::size_t>(std::max(column, 0));
-  if (TLinePlaces* const places = LongLinePlaces(row)) return places->PlaceOfColumn(wanted);
-  return trevalo::PlaceOfColumn(ShownLine(row), wanted);
-}
-
-std::string TLinesModel::ColumnsText(int row, int first, int last) const {
-  if (last <= first) return {};
-  return ShownColumns(ShownLine(row), static_cast<std::size_t>(first),
-                      static_cast<std::size_t>(last), PlaceOfColumn(row, first));
-}
-
-int TLinesModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || !lines_) return 0;
-  // Qt counts rows in int; lines beyond that could not be shown by any Qt view.
-  return static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX));
-}
-
-QVariant TLinesModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-  return ToQString(ShownLine(index.row()));
-}
 
 TFileView::TFileView(QWidget* parent) : QListView(parent) {
   setModel(&model_);

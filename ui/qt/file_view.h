@@ -2,78 +2,15 @@
 // file of a million lines opens at once.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QBasicTimer>
 #include <QListView>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
-#include "engine/line_columns.h"
 #include "engine/loaded_lines.h"
-#include "ui/line_places.h"
+#include "ui/qt/lines_model.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo {
-
-// A read-only list model over shared loaded lines: one row per line, laid out in columns as
-// engine/line_columns.h lays a line out (a tab reaches the next multiple of 8 from the line's
-// start). The widest line is measured in steps (MeasureWidest), so that a large file is shown
-// before all of its lines are measured.
-class TLinesModel final : public QAbstractListModel {
- public:
-  // The most bytes of a line that the view shows and scrolls through; the rest only reaches the
-  // clipboard. High enough for any real table row, low enough that a file without line breaks
-  // stays quick to draw.
-  static constexpr std::size_t MaxShownBytes = std::size_t{16} << 20;
-  // How many bytes of lines one step of MeasureWidest measures at most (a few milliseconds); a
-  // file of at most this many is measured whole when it is set.
-  static constexpr std::size_t MeasureStepBytes = std::size_t{4} << 20;
-
-  using QAbstractListModel::QAbstractListModel;
-
-  // Shows these lines (none for a null pointer); the model keeps them alive while it shows them.
-  // Measures the first MeasureStepBytes of them.
-  void SetLines(std::shared_ptr<const TLoadedLines> lines);
-
-  // The whole line of a row, 0 <= row < rowCount().
-  std::string_view Line(int row) const { return (*lines_)[static_cast<std::size_t>(row)]; }
-  // The shown part of a row's line: its first MaxShownBytes bytes, cut before a character that
-  // would not fit.
-  std::string_view ShownLine(int row) const;
-  // The number of columns of ShownLine(row).
-  int Columns(int row) const;
-  // The place in ShownLine(row) before the character that covers `column` (its end past it).
-  TLinePlace PlaceOfColumn(int row, int column) const;
-  // What to draw for the columns [first, last) of ShownLine(row), one character a column.
-  std::string ColumnsText(int row, int first, int last) const;
-
-  // The most columns of the shown lines measured so far, and of every row passed to
-  // IncludeRow; 0 without lines.
-  int WidestColumns() const { return widest_; }
-  // True while some line is not measured yet.
-  bool MeasuringWidest() const { return measured_ < static_cast<std::size_t>(rowCount()); }
-  // Measures the next lines, about MeasureStepBytes of them (at least one); true when the
-  // widest line grew.
-  bool MeasureWidest();
-  // Counts this row in WidestColumns now, measured or not; true when the widest line grew.
-  bool IncludeRow(int row);
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: ShownLine(row).
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
- private:
-  // The remembered places of a long row's line, made on first use.
-  TLinePlaces* LongLinePlaces(int row) const;
-
-  std::shared_ptr<const TLoadedLines> lines_;
-  int widest_ = 0;
-  std::size_t measured_ = 0;  // lines [0, measured_) are counted in widest_
-  // Places of the long lines drawn or walked lately, by row; forgotten all at once when many.
-  mutable std::unordered_map<int, TLinePlaces> places_;
-};
 
 // A read-only list of the lines in a fixed-pitch font, scrolled sideways as a text view is:
 // - no wrap; the vertical scroll bar is always shown, the horizontal one while some line is

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/system_error_text.h"
 #include "platform/wide_text_win.h"
-#include "ui/win32/shown_line.h"
 #include "workflow/guarded_call.h"
 
 namespace trevalo::win {
@@ -84,11 +82,9 @@ void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   // (LVM_SETITEMSTATE for all) it would take seconds for the millions of a large file.
   ListView_SetItemCountEx(list_, 0, 0);
   ListView_SetSelectionMark(list_, -1);
-  lines_ = std::move(lines);
-  widest_.Reset(lines_.get());
+  lines_.SetLines(std::move(lines));
   column_ = 0;
-  places_ = {};
-  const int count = lines_ ? static_cast<int>(std::min<std::size_t>(lines_->size(), INT_MAX)) : 0;
+  const int count = static_cast<int>(std::min<std::size_t>(lines_.Count(), INT_MAX));
   ListView_SetItemCountEx(list_, count, 0);
   FitColumn();
   if (count > 0) {
@@ -99,7 +95,7 @@ void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
   PlaceCaret();
   // The rest of a large file is measured a step at a time while the window has nothing else to
   // do: timer messages come after input and painting.
-  if (widest_.Measuring()) {
+  if (lines_.MeasuringWidest()) {
     SetTimer(list_, MeasureTimer, USER_TIMER_MINIMUM, nullptr);
   } else {
     KillTimer(list_, MeasureTimer);
@@ -107,8 +103,8 @@ void TWin32FileView::SetLines(std::shared_ptr<const TLoadedLines> lines) {
 }
 
 void TWin32FileView::MeasureStep() {
-  if (widest_.Step()) FitColumn();
-  if (!widest_.Measuring()) KillTimer(list_, MeasureTimer);
+  if (lines_.MeasureWidest()) FitColumn();
+  if (!lines_.MeasuringWidest()) KillTimer(list_, MeasureTimer);
 }
 
 void TWin32FileView::SetFont(HFONT font, int margin) {
@@ -138,7 +134,8 @@ void TWin32FileView::SetViewWidth(int width) {
 void TWin32FileView::FitColumn() {
   // LVM_SETCOLUMNWIDTH takes only 16 bits of width; a column of a long line is far wider.
   const TContentX left = SidewaysScroll();
-  const TListSideways sideways = ListSideways(widest_.Columns(), pixels_, viewWidth_, ViewWidth());
+  const TListSideways sideways =
+      ListSideways(lines_.WidestColumns(), pixels_, viewWidth_, ViewWidth());
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   column.cx = sideways.width;
@@ -237,85 +234,6 @@ LRESULT TWin32FileView::HandleList(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-bool TWin32FileView::OnKey(WPARAM key) {
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  const bool alongLine =
-      key == VK_LEFT || key == VK_RIGHT || ((key == VK_HOME || key == VK_END) && !control);
-  if (!alongLine || !lines_ || lines_->size() == 0) return false;
-  int item = FocusedItem();
-  if (item < 0) {  // the cursor goes into the first line in sight
-    item = std::max(ListView_GetTopIndex(list_), 0);
-    ListView_SetItemState(list_, item, LVIS_FOCUSED, LVIS_FOCUSED);
-  }
-  const std::size_t column = CursorColumn();
-  const std::string_view shown = Shown(item);
-  switch (key) {
-    case VK_LEFT:
-      // The character before the cursor is the one that covers the column just before it.
-      if (column > 0) MoveCursorTo(PlaceBefore(item, column - 1).column);
-      break;
-    case VK_RIGHT:
-      MoveCursorTo(NextPlace(shown, PlaceBefore(item, column)).column);
-      break;
-    case VK_HOME:
-      MoveCursorTo(0);
-      break;
-    default:
-      MoveCursorTo(PlaceBefore(item, SIZE_MAX).column);
-      break;
-  }
-  return true;
-}
-
-bool TWin32FileView::OnSidewaysBar(WORD request) {
-  switch (request) {
-    case SB_LINELEFT:  // the arrows move a column, as in a text view
-    case SB_LINERIGHT:
-      ScrollSideways(request == SB_LINELEFT ? -pixels_.width : pixels_.width);
-      return true;
-    case SB_PAGELEFT:
-    case SB_PAGERIGHT:
-      ScrollSideways(request == SB_PAGELEFT ? -ViewWidth() : ViewWidth());
-      return true;
-    case SB_THUMBTRACK:  // the thumb's place is read in full: the message holds only 16 bits
-    case SB_THUMBPOSITION: {
-      SCROLLINFO bar{};
-      bar.cbSize = sizeof bar;
-      bar.fMask = SIF_TRACKPOS;
-      GetScrollInfo(list_, SB_HORZ, &bar);
-      ScrollSideways(static_cast<TContentX>(bar.nTrackPos - ListPosition()) * step_);
-      return true;
-    }
-  }
-  return false;
-}
-
-void TWin32FileView::OnClick(POINT point) {
-  LVHITTESTINFO hit{};
-  hit.pt = point;
-  const int item = ListView_HitTest(list_, &hit);
-  if (item < 0 || item != FocusedItem()) return;
-  const TContentX x = point.x + SidewaysScroll() - pixels_.margin;
-  const TContentX column = std::max<TContentX>(0, (x + pixels_.width / 2) / pixels_.width);
-  MoveCursorTo(PlaceBefore(item, static_cast<std::size_t>(column)).column);
-}
-
-void TWin32FileView::OnFocus(bool focused) {
-  if (focused && !caret_) {
-    UINT width = 1;
-    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
-    caret_ = CreateCaret(list_, nullptr, static_cast<int>(std::max<UINT>(width, 1)),
-                         std::max(textHeight_, 1)) != FALSE;
-    PlaceCaret();
-    if (caret_) ShowCaret(list_);
-  } else if (!focused && caret_) {
-    DestroyCaret();
-    caret_ = false;
-  }
-  // The focused line's frame comes and goes with the focus.
-  if (const int item = FocusedItem(); item >= 0) ListView_RedrawItems(list_, item, item);
-}
-
 // --- Notifications to the parent -------------------------------------------------------------
 
 LRESULT TWin32FileView::OnNotify(const NMHDR& header) {
@@ -357,7 +275,7 @@ LRESULT TWin32FileView::OnCustomDraw(NMLVCUSTOMDRAW& draw) {
 }
 
 void TWin32FileView::DrawLine(HDC context, int item) {
-  if (!lines_ || item < 0 || static_cast<std::size_t>(item) >= lines_->size()) return;
+  if (!IsLine(item)) return;
   const RECT bounds = ItemBounds(item);
   // The part in sight: a row of a long line is millions of pixels wide.
   RECT seen = bounds;
@@ -369,8 +287,8 @@ void TWin32FileView::DrawLine(HDC context, int item) {
 
   const TContentX viewLeft = SidewaysScroll();
   const TColumnSpan span = ColumnsInSight(viewLeft, ViewWidth(), pixels_);
-  const TLinePlace from = PlaceBefore(item, span.first);
-  const std::wstring text = WideFromUtf8(ShownColumns(Shown(item), span.first, span.last, from));
+  const std::wstring text =
+      WideFromUtf8(lines_.ColumnsText(static_cast<std::size_t>(item), span.first, span.last));
   if (!text.empty()) {
     const std::vector<INT> advances = ColumnAdvances(text, pixels_.width);
     const HGDIOBJ previous = SelectObject(context, font_);
@@ -388,9 +306,10 @@ void TWin32FileView::FillItemText(LVITEMW& item) {
   // What the list reports of an item (to a screen reader, say): the line's first columns.
   if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
   item.pszText[0] = L'\0';
-  if (!lines_ || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= lines_->size()) return;
+  if (!IsLine(item.iItem)) return;
   const std::size_t room = static_cast<std::size_t>(item.cchTextMax) - 1;
-  std::wstring text = WideFromUtf8(ShownColumns(Shown(item.iItem), 0, room));
+  std::wstring text =
+      WideFromUtf8(lines_.ColumnsText(static_cast<std::size_t>(item.iItem), 0, room));
   if (text.size() > room) text.resize(room);
   if (!text.empty() && IsHighSurrogate(text.back())) text.pop_back();
   std::copy(text.begin(), text.end(), item.pszText);
@@ -415,106 +334,14 @@ void TWin32FileView::CopySelectedLines() {
 
 std::wstring TWin32FileView::SelectedText() const {
   std::wstring text;
-  if (!lines_) return text;
   bool first = true;
-  for (int item = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-       item >= 0 && static_cast<std::size_t>(item) < lines_->size();
+  for (int item = ListView_GetNextItem(list_, -1, LVNI_SELECTED); IsLine(item);
        item = ListView_GetNextItem(list_, item, LVNI_SELECTED)) {
     if (!first) text += L"\r\n";
     first = false;
-    text += WideFromUtf8((*lines_)[static_cast<std::size_t>(item)]);
+    text += WideFromUtf8(lines_.Line(static_cast<std::size_t>(item)));
   }
   return text;
-}
-
-// --- The cursor and sideways scrolling -------------------------------------------------------
-
-std::string_view TWin32FileView::Shown(int item) const {
-  return ShownPart((*lines_)[static_cast<std::size_t>(item)]);
-}
-
-TLinePlace TWin32FileView::PlaceBefore(int item, std::size_t column) const {
-  TKeptPlaces& kept = places_[static_cast<std::size_t>(item) % places_.size()];
-  if (kept.item != item || !kept.places) {
-    kept.item = item;
-    kept.places.emplace(Shown(item));
-  }
-  return kept.places->PlaceOfColumn(column);
-}
-
-int TWin32FileView::FocusedItem() const {
-  if (!lines_) return -1;
-  const int item = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
-  return item >= 0 && static_cast<std::size_t>(item) < lines_->size() ? item : -1;
-}
-
-RECT TWin32FileView::ItemBounds(int item) const {
-  RECT bounds{};
-  ListView_GetItemRect(list_, item, &bounds, LVIR_BOUNDS);
-  return bounds;
-}
-
-int TWin32FileView::ViewWidth() const {
-  RECT client;
-  GetClientRect(list_, &client);
-  return client.right;
-}
-
-int TWin32FileView::ListPosition() const {
-  // Column 0 begins at the items' left edge, which lies left of the view by the position.
-  if (!lines_ || lines_->size() == 0) return 0;
-  return -ItemBounds(0).left;
-}
-
-TContentX TWin32FileView::SidewaysScroll() const {
-  return static_cast<TContentX>(ListPosition()) * step_;
-}
-
-std::size_t TWin32FileView::CursorColumn() const {
-  const int item = FocusedItem();
-  return item < 0 ? 0 : PlaceBefore(item, column_).column;
-}
-
-void TWin32FileView::MoveCursorTo(std::size_t column) {
-  column_ = column;
-  KeepCursorInSight();
-  PlaceCaret();
-}
-
-void TWin32FileView::KeepCursorInSight() {
-  const int item = FocusedItem();
-  if (item < 0) return;
-  // The current line may not be measured yet: the scroll bar must reach its end now.
-  if (widest_.Include(PlaceBefore(item, SIZE_MAX).column)) FitColumn();
-  const TContentX left = SidewaysScroll();
-  ScrollSideways(FollowCursor(left, CursorColumn(), ViewWidth(), pixels_) - left);
-}
-
-void TWin32FileView::ScrollSideways(TContentX pixels) {
-  const int position = ListPosition();
-  const int end = std::max(ListView_GetColumnWidth(list_, 0) - ViewWidth(), 0);
-  // Whole steps, rounded onwards, so that a cursor the view follows comes wholly into sight.
-  const TContentX target = SidewaysScroll() + pixels;
-  const TContentX steps = pixels >= 0 ? (target + step_ - 1) / step_ : target / step_;
-  const int next = static_cast<int>(std::clamp<TContentX>(steps, 0, end));
-  if (next != position) {
-    ListView_Scroll(list_, next - position, 0);
-    if (step_ > 1) InvalidateRect(list_, nullptr, FALSE);
-  }
-  PlaceCaret();
-}
-
-void TWin32FileView::PlaceCaret() {
-  if (!caret_) return;
-  const int item = FocusedItem();
-  if (item < 0) {
-    SetCaretPos(-pixels_.width - 8, -textHeight_ - 8);  // out of sight
-    return;
-  }
-  const RECT bounds = ItemBounds(item);
-  const TContentX x = ColumnLeft(CursorColumn(), pixels_) - SidewaysScroll();
-  const int top = bounds.top + (bounds.bottom - bounds.top - textHeight_) / 2;
-  SetCaretPos(static_cast<int>(std::clamp<long long>(x, INT_MIN / 2, INT_MAX / 2)), top);
 }
 
 }  // namespace trevalo::win

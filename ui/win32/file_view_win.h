@@ -23,18 +23,15 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/line_columns.h"
 #include "engine/loaded_lines.h"
-#include "ui/line_places.h"
+#include "ui/file_view_lines.h"
 #include "ui/win32/file_view_scroll.h"
-#include "ui/win32/shown_line.h"
 #include "workflow/dialogs.h"
 
 namespace trevalo::win {
@@ -86,11 +83,15 @@ class TWin32FileView {
   void SelectAllLines();
   void CopySelectedLines();
 
-  std::string_view Shown(int item) const;
-  // The place before `column` of the item's shown line (engine/line_columns.h), walked from the
-  // nearest of the places the view keeps of the line (ui/line_places.h, shared with the Qt
-  // view): a line of megabytes is walked through once, not at every step of scrolling.
-  TLinePlace PlaceBefore(int item, std::size_t column) const;
+  // The item's shown line, and the place before `column` in it (ui/file_view_lines.h).
+  std::string_view Shown(int item) const { return lines_.Shown(static_cast<std::size_t>(item)); }
+  TLinePlace PlaceBefore(int item, std::size_t column) const {
+    return lines_.PlaceOfColumn(static_cast<std::size_t>(item), column);
+  }
+  // Whether `item` is one of the lines.
+  bool IsLine(int item) const {
+    return item >= 0 && static_cast<std::size_t>(item) < lines_.Count();
+  }
   int FocusedItem() const;
   RECT ItemBounds(int item) const;
   int ViewWidth() const;
@@ -104,8 +105,7 @@ class TWin32FileView {
 
   HWND list_;
   TDialogs& errors_;
-  std::shared_ptr<const TLoadedLines> lines_;
-  TWidestLine widest_;
+  TFileViewLines lines_;
   HFONT font_ = nullptr;
   TColumnPixels pixels_{1, 0};
   int step_ = 1;
@@ -115,12 +115,6 @@ class TWin32FileView {
   int wheelRest_ = 0;
   bool caret_ = false;
   bool handling_ = false;  // a message of the list is being handled
-
-  struct TKeptPlaces {
-    int item = -1;
-    std::optional<TLinePlaces> places;
-  };
-  mutable std::array<TKeptPlaces, 64> places_{};
 };
 
 }  // namespace trevalo::win

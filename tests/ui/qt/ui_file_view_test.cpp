@@ -37,11 +37,11 @@ TEST(FileViewTest, CtrlCCopiesTheSelectedLinesInFileOrder) {
 
 TEST(FileViewTest, LongLineIsDrawnCutButCopiedWhole) {
   // 'я' is two bytes, so the cut falls inside a character and must step back before it.
-  std::string line = std::string(TLinesModel::MaxShownBytes - 1, 'x') + "я" + "tail";
+  std::string line = std::string(MaxShownBytes - 1, 'x') + "я" + "tail";
   TFileView view;
   view.SetLines(Lines(line));
   const QString shown = view.model()->data(view.model()->index(0, 0)).toString();
-  EXPECT_EQ(ToUtf8(shown), std::string(TLinesModel::MaxShownBytes - 1, 'x'));
+  EXPECT_EQ(ToUtf8(shown), std::string(MaxShownBytes - 1, 'x'));
   view.selectAll();
   EXPECT_EQ(ToUtf8(view.SelectedText()), line);
 }
@@ -50,8 +50,8 @@ TEST(FileViewTest, LongRunOfStrayContinuationBytesIsShownUpToTheCut) {
   // Under code page 65001 such bytes come through undecoded; they start no character, so the
   // cut stays where it falls instead of backing up to an empty row.
   TFileView view;
-  view.SetLines(Lines(std::string(TLinesModel::MaxShownBytes + 10, '\x80')));
-  EXPECT_EQ(view.Lines().ShownLine(0).size(), TLinesModel::MaxShownBytes);
+  view.SetLines(Lines(std::string(MaxShownBytes + 10, '\x80')));
+  EXPECT_EQ(view.Lines().ShownLine(0).size(), MaxShownBytes);
 }
 
 TEST(FileViewTest, ClearShowsNoLine) {
@@ -241,14 +241,14 @@ TEST(FileViewTest, HorizontalBarOnlyWhileSomeLineIsWiderThanTheView) {
 
 TEST(FileViewTest, FileWithoutLineBreaksShowsItsFirstPartToTheEnd) {
   // Longer than the view shows: the end of the shown part is reached and drawn at once.
-  std::string line(TLinesModel::MaxShownBytes + 1000, 'x');
+  std::string line(MaxShownBytes + 1000, 'x');
   TFileView view;
   view.resize(400, 200);
   view.SetLines(Lines(line));
   view.show();
   view.setFocus();
   QTest::keyClick(&view, Qt::Key_End);
-  EXPECT_EQ(view.CursorColumn(), static_cast<int>(TLinesModel::MaxShownBytes));
+  EXPECT_EQ(view.CursorColumn(), static_cast<int>(MaxShownBytes));
   EXPECT_FALSE(view.viewport()->grab().isNull());
   view.selectAll();
   EXPECT_EQ(view.SelectedText().size(), static_cast<qsizetype>(line.size()));
@@ -309,14 +309,14 @@ TEST(FileViewTest, CursorStepsOverATabAsOneCharacterAndAClickGoesToTheNearerEdge
 
 TEST(FileViewTest, EndOfALongTabbedLineIsReachedAndDrawn) {
   // Every tab takes up to 8 columns: the line is far wider than its 16 MiB of bytes.
-  const std::string line = std::string(TLinesModel::MaxShownBytes - 4, '\t') + "ab\tc";
+  const std::string line = std::string(MaxShownBytes - 4, '\t') + "ab\tc";
   TFileView view;
   view.resize(400, 200);
   view.SetLines(Lines(line));
   view.show();
   view.setFocus();
   QTest::keyClick(&view, Qt::Key_End);
-  const int end = static_cast<int>(TabColumns * (TLinesModel::MaxShownBytes - 4 + 1) + 1);
+  const int end = static_cast<int>(TabColumns * (MaxShownBytes - 4 + 1) + 1);
   EXPECT_EQ(view.CursorColumn(), end);
   EXPECT_TRUE(view.viewport()->rect().contains(view.CursorRect()));
   EXPECT_EQ(view.TextInSight(0).right(9), QString("ab      c"));
@@ -327,7 +327,7 @@ TEST(FileViewTest, EndOfALongTabbedLineIsReachedAndDrawn) {
 
 TEST(FileViewTest, WidestLineOfALargeFileIsMeasuredWhileIdleAndTheCurrentLineAtOnce) {
   std::string text;
-  while (text.size() <= 2 * TLinesModel::MeasureStepBytes)
+  while (text.size() <= 2 * TWidestLine::StepBytes)
     text += "0123456789\n";
   const int row = static_cast<int>(text.size() / 11);
   text += TabbedRow() + "\nend";

@@ -9,8 +9,8 @@
 
 #include "engine/line_columns.h"
 #include "tests/ui/win32/window_fixture_win.h"
+#include "ui/shown_line.h"
 #include "ui/win32/file_view_scroll.h"
-#include "ui/win32/shown_line.h"
 
 namespace trevalo::win {
 namespace {

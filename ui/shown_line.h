@@ -1,4 +1,4 @@
-// Which part of a loaded line the file view shows, and how wide the widest of them is. The line
+// Which part of a loaded line the file views show, and how wide the widest of them is. The line
 // itself is never changed: copying takes it whole.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "engine/loaded_lines.h"
 
-namespace trevalo::win {
+namespace trevalo {
 
 // The most bytes of a line that the file view shows and scrolls through; the rest only reaches
 // the clipboard. High enough for any real table row, low enough that a file without line breaks
@@ -19,7 +19,7 @@ inline constexpr std::size_t MaxShownBytes = std::size_t{16} << 20;
 std::string_view ShownPart(std::string_view line);
 
 // The most columns (engine/line_columns.h) of a file's shown lines, measured a step at a time, so
-// that a large file is shown before all of its lines are measured, as in the Qt view.
+// that a large file is shown before all of its lines are measured.
 class TWidestLine {
  public:
   // How many bytes of lines one step measures at most (a few milliseconds); a file of at most
@@ -44,4 +44,4 @@ class TWidestLine {
   std::size_t widest_ = 0;
 };
 
-}  // namespace trevalo::win
+}  // namespace trevalo

@@ -1,11 +1,11 @@
 // Which part of a line the file view shows, and how wide its widest line is.
-#include "ui/win32/shown_line.h"
+#include "ui/shown_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace trevalo::win {
+namespace trevalo {
 namespace {
 
 TEST(ShownLineTest, ShowsAtMostTheFirstBytesCutBeforeAWholeCharacter) {
@@ -47,4 +47,4 @@ TEST(WidestLineTest, ALargeFileIsMeasuredInStepsAndIncludesALineAtOnce) {
 }
 
 }  // namespace
-}  // namespace trevalo::win
+}  // namespace trevalo

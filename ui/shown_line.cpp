@@ -1,11 +1,11 @@
-#include "ui/win32/shown_line.h"
+#include "ui/shown_line.h"
 
 #include <algorithm>
 
 #include "engine/line_columns.h"
 #include "engine/utf8.h"
 
-namespace trevalo::win {
+namespace trevalo {
 
 std::string_view ShownPart(std::string_view line) {
   return line.substr(0, Utf8CutPoint(line, MaxShownBytes));
@@ -35,4 +35,4 @@ bool TWidestLine::Include(std::size_t columns) {
   return true;
 }
 
-}  // namespace trevalo::win
+}  // namespace trevalo
