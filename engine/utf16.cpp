@@ -39,19 +39,15 @@ void ForEachCharacter(std::string_view bytes, TByteOrder order, OnCharacter char
   if (bytes.size() % 2 != 0) character(Replacement);
 }
 
-std::size_t Utf8Length(char32_t code) {
-  return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-}
-
 }  // namespace
 
 std::string Utf16ToUtf8(std::string_view bytes, TByteOrder order) {
   // Measured first, so that a large file's text takes exactly its memory and is never moved.
   std::size_t length = 0;
   ForEachCharacter(bytes, order, [&](char32_t code) { length += Utf8Length(code); });
-  std::string text;
-  text.reserve(length);
-  ForEachCharacter(bytes, order, [&](char32_t code) { AppendUtf8(text, code); });
+  std::string text(length, '\0');
+  char* out = text.data();
+  ForEachCharacter(bytes, order, [&](char32_t code) { out = WriteUtf8(code, out); });
   return text;
 }
 

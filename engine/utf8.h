@@ -35,9 +35,13 @@ bool IsValidUtf8(std::string_view text);
 enum class TUtf8Shape { Ascii, Utf8, NotUtf8 };
 TUtf8Shape Utf8ShapeOf(std::string_view text);
 
-// Appends the UTF-8 form of `code`, which must be a Unicode scalar value (at most U+10FFFF, no
-// surrogate).
-void AppendUtf8(std::string& text, char32_t code);
+// The number of bytes of the UTF-8 form of `code` (1 to 4).
+std::size_t Utf8Length(char32_t code);
+
+// Writes the UTF-8 form of `code`, which must be a Unicode scalar value (at most U+10FFFF, no
+// surrogate), at `out`, which has room for Utf8Length(code) bytes; returns the end of what it
+// wrote.
+char* WriteUtf8(char32_t code, char* out);
 
 // The number of characters of `text`: a character is what DecodeUtf8Char covers, one valid
 // sequence or one byte that belongs to none.

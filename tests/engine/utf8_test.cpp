@@ -74,13 +74,13 @@ TEST(Utf8DecodeTest, RefusesWhatIsNoCharacter) {
   }
 }
 
-TEST(Utf8AppendTest, WritesTheShortestFormOfEveryCharacter) {
-  std::string text;
+TEST(Utf8WriteTest, WritesTheShortestFormOfEveryCharacter) {
+  char bytes[4];
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    text.clear();
-    AppendUtf8(text, c);
-    ASSERT_EQ(text, Encode(c)) << std::hex << static_cast<unsigned>(c);
+    const char* const end = WriteUtf8(c, bytes);
+    ASSERT_EQ(std::string(bytes, end - bytes), Encode(c)) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(Utf8Length(c), Encode(c).size()) << std::hex << static_cast<unsigned>(c);
   }
 }
 
