@@ -1,9 +1,9 @@
 // The whole conversion of any file under both code pages: decode, split into lines, ParseTable,
 // then the TXT and CSV file bytes. Nothing crashes, the two lists agree line for line, the count
 // line counts the data lines, the report's counters add up, every data line ends with three
-// coordinate texts, and every line of both files ends with CR LF. The text the file is read as
-// is also written as UTF-16 (both byte orders) and as UTF-8 with a mark: each of those files
-// must convert exactly as the text, under both code pages.
+// coordinate texts, and every line of both files ends with CR LF. (That the Unicode files an
+// editor writes of a text read as that very text, and so convert as it, is the code page
+// target's to check.)
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -214,65 +214,6 @@ void CheckFiles(const trevalo::TParseResult& result, trevalo::TCodePage codePage
   CheckFileLines(trevalo::CsvFileBytes(result.csvLines, codePage), result.csvLines.size());
 }
 
-// UTF-8 text (valid) as UTF-16 code units of two bytes in the given order.
-std::string Utf16Of(std::string_view text, bool bigEndian) {
-  std::string bytes;
-  bytes.reserve(2 * text.size());
-  const auto unit = [&](char32_t u) {
-    const char high = static_cast<char>(u >> 8);
-    const char low = static_cast<char>(u & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  };
-  for (std::size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      unit(static_cast<unsigned char>(text[at++]));
-      continue;
-    }
-    const trevalo::TUtf8Char c = trevalo::DecodeUtf8Char(text.substr(at));
-    if (c.code >= 0x10000) {
-      unit(0xD800 + ((c.code - 0x10000) >> 10));
-      unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
-    } else {
-      unit(c.code);
-    }
-    at += c.length;
-  }
-  return bytes;
-}
-
-bool SameConversion(const trevalo::TParseResult& a, const trevalo::TParseResult& b) {
-  return a.txtLines == b.txtLines && a.csvLines == b.csvLines && a.report == b.report &&
-         a.messages == b.messages;
-}
-
-// The file's text, as 1251 reads it, saved as the Unicode files that editors write: each reads
-// as that text under both code pages, so each converts exactly as the text does. A form that
-// reads as the very text converts as it by that alone (the parse depends on nothing else), so
-// only a form read otherwise is parsed again.
-void CheckUnicodeForms(const std::string& text, const trevalo::TParseResult& expected,
-                       TChoices choices) {
-  // Behind the UTF-8 mark the bytes stand as they are, valid UTF-8 or not.
-  std::vector<std::string> forms = {"\xEF\xBB\xBF" + text};
-  if (trevalo::IsValidUtf8(text)) {
-    forms.push_back("\xFF\xFE" + Utf16Of(text, false));
-    forms.push_back("\xFE\xFF" + Utf16Of(text, true));
-    // Without a mark, unless the text begins with U+FEFF, which would be taken for one.
-    if (!text.starts_with("\xEF\xBB\xBF")) forms.push_back(text);
-  }
-  for (const std::string& form : forms) {
-    for (const trevalo::TCodePage codePage : {trevalo::CodePage1251, trevalo::CodePageUtf8}) {
-      std::string read = trevalo::DecodeFileText(form, codePage);
-      if (read == text) continue;
-      const trevalo::TLoadedLines loaded(std::move(read));
-      const trevalo::TParseResult got =
-          trevalo::ParseTableInParts(loaded.lines(), choices.classes, choices.regional, 1);
-      Require(SameConversion(got, expected),
-              "a UTF-16 or UTF-8 file converts as its text does, under both code pages");
-    }
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -289,6 +230,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     CheckFiles(ParseChecked(std::move(utf8Text), choices, size), trevalo::CodePageUtf8);
   }
-  CheckUnicodeForms(text, result, choices);
   return 0;
 }
