@@ -217,45 +217,36 @@ TEST(WriteWholeFilePosixTest, FifoWithoutReaderIsRefusedAtOnce) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
 }
 
-// Run in a child process: the window's signal set-up, then a save of more than a file-size
-// limit allows; exits with 0 when the save failed with the write error and SIGPIPE is ignored.
-[[noreturn]] void SaveAsTheWindowUnderASizeLimit(const std::string& path) {
-  ::signal(SIGXFSZ, SIG_DFL);
-  ::signal(SIGPIPE, SIG_DFL);
-  IgnoreWriteFailureSignals();
+// Run in a child process: the window's signal set-up, or SIGXFSZ ignored, then a replacement of
+// `path` by more than a 1000-byte file-size limit allows; exits with 0 when that failed with the
+// write error and, under the window's set-up, SIGPIPE is still ignored.
+[[noreturn]] void ReplaceUnderSizeLimit(const std::string& path, bool windowsSignalSetUp) {
+  if (windowsSignalSetUp) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::signal(SIGPIPE, SIG_DFL);
+    IgnoreWriteFailureSignals();
+  } else {
+    ::signal(SIGXFSZ, SIG_IGN);
+  }
   const rlimit limit{1000, 1000};
   ::setrlimit(RLIMIT_FSIZE, &limit);
   const std::string text = FileErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
-  std::_Exit(text == "Stream write error" && ::signal(SIGPIPE, SIG_DFL) == SIG_IGN ? 0 : 1);
+  const bool pipeIgnored = ::signal(SIGPIPE, SIG_DFL) == SIG_IGN;
+  std::_Exit(text == "Stream write error" && (pipeIgnored || !windowsSignalSetUp) ? 0 : 1);
 }
 
-// The window's signal set-up: a file-size limit fails the save instead of ending the program.
-TEST(WriteWholeFilePosixTest, WindowsSignalSetUpLetsAFileSizeLimitFailTheSave) {
-  const TTempFolder folder;
-  const std::string path = folder / "survey.txt";
-  WriteBytes(path, "old content");
-  EXPECT_EXIT(SaveAsTheWindowUnderASizeLimit(path), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ReadBytes(path), "old content");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
-}
-
-// Run in a child process: lets it write no more than 1000 bytes to any file, replaces `path`
-// with more, and exits with 0 when that failed with the write error.
-[[noreturn]] void ReplaceUnderSizeLimit(const std::string& path) {
-  ::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{1000, 1000};
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  const std::string text = FileErrorOf([&] { WriteWholeFile(path, std::string(100'000, 'x')); });
-  std::exit(text == "Stream write error" ? 0 : 1);
-}
-
-TEST(WriteWholeFilePosixTest, WriteFailingPartWayLeavesTheTargetAsItWas) {
-  const TTempFolder folder;
-  const std::string path = folder / "survey.txt";
-  WriteBytes(path, "old content");
-  EXPECT_EXIT(ReplaceUnderSizeLimit(path), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ReadBytes(path), "old content");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
+// A write failing part-way leaves the target as it was; with the window's signal set-up a
+// file-size limit fails the save instead of ending the program.
+TEST(WriteWholeFilePosixTest, WriteFailingUnderASizeLimitLeavesTheTargetAsItWas) {
+  for (const bool windowsSignalSetUp : {false, true}) {
+    SCOPED_TRACE(windowsSignalSetUp ? "the window's signal set-up" : "SIGXFSZ ignored");
+    const TTempFolder folder;
+    const std::string path = folder / "survey.txt";
+    WriteBytes(path, "old content");
+    EXPECT_EXIT(ReplaceUnderSizeLimit(path, windowsSignalSetUp), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(path), "old content");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"survey.txt"});
+  }
 }
 
 TEST(WriteWholeFilePosixTest, ReplacedFileKeepsItsOwnerAndGroup) {
