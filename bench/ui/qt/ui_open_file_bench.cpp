@@ -1,12 +1,16 @@
 // Opening a 100 MiB IDX file in the main window: from the click on btnOpen until the window
-// has painted the file view, with the read, the parse, the view and the preview in between.
+// has painted the file view (and the preview its list, when there is data), with the read, the
+// parse, the view and the preview in between.
 // Reports the process's peak memory during the open (Qt included) as a multiple of the file size,
 // and when the file view knows its widest line (measured after the paint, while idle).
-// Run: build/<dir>/bench/ui/qt/ui_open_file_bench   (offscreen unless QT_QPA_PLATFORM is set)
+// Run: build/<dir>/bench/ui/qt/ui_open_file_bench [FILE]   (offscreen unless QT_QPA_PLATFORM is
+// set); with FILE, opens that file once instead of the generated ones.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +42,47 @@ class TBenchDialogs final : public TDialogs {
   std::string path_;
 };
 
+// Waits, handling the window's events, until the file view and every other visible window
+// (the preview, when there is data) have painted themselves as they would on the screen. The
+// window's own paint is what is timed, not a render of it into an image.
+class TPaintWatch final : public QObject {
+ public:
+  explicit TPaintWatch(QWidget& fileView) : fileView_(fileView) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~TPaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+  bool Wait() {
+    bool late = false;
+    // Wakes the wait below should nothing else come.
+    QTimer::singleShot(std::chrono::seconds(10), this, [&late] { late = true; });
+    while (!AllPainted() && !late)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !late;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+      paintedWindows_.insert(static_cast<QWidget*>(watched)->window());
+    if (event->type() == QEvent::Paint && watched == &fileView_) fileViewPainted_ = true;
+    return false;
+  }
+
+ private:
+  bool AllPainted() const {
+    if (!fileViewPainted_) return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && !paintedWindows_.contains(window)) return false;
+    }
+    return true;
+  }
+
+  QWidget& fileView_;
+  bool fileViewPainted_ = false;
+  QSet<QWidget*> paintedWindows_;
+};
+
 // Linux: forgets the peak so far, so that the next reading counts only what follows.
 void ResetPeakResident() {
   std::ofstream("/proc/self/clear_refs") << "5";
@@ -51,17 +96,9 @@ double PeakResidentBytes() {
   return 0;
 }
 
-// rowClass FIX: every row is examined and skipped (no data); MEAS: the row cap ends the parse
-// after 10000 rows and the preview is shown.
-void OpenFile(benchmark::State& state, const char* rowClass) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     (std::string("trevalo-ui-bench-") + rowClass + ".idx");
-  std::size_t fileBytes = 0;
-  {
-    const TGeneratedIdx idx = GenerateIdx(FileBytes, rowClass);
-    std::ofstream(path, std::ios::binary) << idx.text;
-    fileBytes = idx.text.size();
-  }
+// Opens the file at `path` in a fresh window once per iteration.
+void OpenFile(benchmark::State& state, const std::filesystem::path& path) {
+  const auto fileBytes = static_cast<std::size_t>(std::filesystem::file_size(path));
   TBenchDialogs dialogs(path.string());
   double peak = 0;
   double widestKnown = 0;  // milliseconds from the click, summed over the iterations
@@ -75,10 +112,13 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
     ResetPeakResident();
     state.ResumeTiming();
 
+    TPaintWatch painted(*window->findChild<TFileView*>("Memo1")->viewport());
     const auto clicked = std::chrono::steady_clock::now();
     window->findChild<QPushButton*>("btnOpen")->click();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(window->grab());
+    if (!painted.Wait()) {
+      state.SkipWithError("the window did not paint the file within 10 s");
+      break;
+    }
 
     state.PauseTiming();
     // The widest line is measured after the paint, while the program is idle.
@@ -97,14 +137,23 @@ void OpenFile(benchmark::State& state, const char* rowClass) {
   state.counters["file_MiB"] = static_cast<double>(fileBytes) / (1 << 20);
   state.counters["peak_rss_x_file"] = peak / static_cast<double>(fileBytes);
   state.counters["widest_known_ms"] = widestKnown / static_cast<double>(state.iterations());
+}
+
+// rowClass FIX: every row is examined and skipped (no data); MEAS: the row cap ends the parse
+// after 10000 rows and the preview is shown.
+void OpenGeneratedFile(benchmark::State& state, const char* rowClass) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     (std::string("trevalo-ui-bench-") + rowClass + ".idx");
+  std::ofstream(path, std::ios::binary) << GenerateIdx(FileBytes, rowClass).text;
+  OpenFile(state, path);
   std::filesystem::remove(path);
 }
 
-BENCHMARK_CAPTURE(OpenFile, every_row_examined, "FIX")
+BENCHMARK_CAPTURE(OpenGeneratedFile, every_row_examined, "FIX")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(OpenFile, row_cap_and_preview, "MEAS")
+BENCHMARK_CAPTURE(OpenGeneratedFile, row_cap_and_preview, "MEAS")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -116,6 +165,18 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
+  if (argc == 2) {
+    // A file of the caller's instead of the generated ones: bench/run-floor passes the very file
+    // the converter converts, so that the window finds it (in the page cache) as the converter
+    // does. One open per process: the first open after the program's start.
+    const std::filesystem::path path = argv[1];
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark(
+        "OpenFile/given_file", [path](benchmark::State& state) { trevalo::OpenFile(state, path); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
