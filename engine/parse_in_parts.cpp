@@ -1,12 +1,11 @@
 #include "engine/parse_in_parts.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/in_parallel.h"
 
 namespace trevalo {
 
@@ -73,8 +72,7 @@ TRowsResult JoinInFileOrder(std::vector<TRowsResult>& results, std::size_t room,
 }  // namespace
 
 std::size_t PartsFor(const TLineList& lines) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::min<std::size_t>(cores, lines.size() / LinesPerPart + 1);
+  return std::min<std::size_t>(Cores(), lines.size() / LinesPerPart + 1);
 }
 
 TRowsResult ConvertRowsInParts(const TLineList& lines, const TTableStart& table,
@@ -90,34 +88,11 @@ TRowsResult ConvertRowsInParts(const TLineList& lines, const TTableStart& table,
   for (std::size_t k = 0; k <= parts; ++k)
     bounds.push_back(first + (last - first) * k / parts);
   std::vector<TRowsResult> results(parts);
-  std::vector<std::exception_ptr> errors(parts);
   TStopLine stop(last);
-  const auto convertPart = [&](std::size_t k) {
-    try {
-      results[k] =
-          ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional, room, &stop);
-    } catch (...) {
-      errors[k] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t k = 1; k < parts; ++k) {
-#ifdef TREVALO_PARTS_ON_THE_CALLING_THREAD
-      convertPart(k);
-#else
-      try {
-        threads.emplace_back(convertPart, k);
-      } catch (const std::system_error&) {
-        convertPart(k);  // no thread to be had: this one does the part
-      }
-#endif
-    }
-    convertPart(0);
-  }
-  for (const std::exception_ptr& error : errors) {
-    if (error) std::rethrow_exception(error);
-  }
+  RunInParallel(parts, [&](std::size_t k) {
+    results[k] =
+        ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional, room, &stop);
+  });
 
   return JoinInFileOrder(results, room, [&](std::size_t k, std::size_t roomLeft) {
     return ConvertRows(lines, bounds[k], bounds[k + 1], table, classes, regional, roomLeft);

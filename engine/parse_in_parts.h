@@ -19,10 +19,8 @@ std::size_t PartsFor(const TLineList& lines);
 // ConvertRows on a thread of its own, joined in file order. The result is exactly that of one
 // ConvertRows over all the rows: a stretch's rows count only when no THEMINFO line or capped row
 // comes before them. An error in any stretch (memory running out) is thrown here, after every
-// thread has ended. Built with TREVALO_PARTS_ON_THE_CALLING_THREAD (the fuzz targets, which
-// convert many small inputs) the stretches are converted one after another on the calling
-// thread, in the order in which they would have been given threads, as when no thread can be
-// had: the same join, without starting threads for every input.
+// thread has ended. Where no thread can be had (and in the fuzz targets' build, see
+// engine/in_parallel.h) the stretches are converted one after another: the same join.
 TRowsResult ConvertRowsInParts(const TLineList& lines, const TTableStart& table,
                                TClassSelection classes, TRegionalSettings regional,
                                std::size_t parts);

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"ab\r\ncd\n\r\nef\r", {"ab", "cd", "", "ef"}},
                     SplitCase{std::string("a\0\tb\nc", 6), {std::string("a\0\tb", 4), "c"}}));
 
-// The lines of random texts of few kinds of bytes, against the splitting rules read as written.
+// The lines of random texts of few kinds of bytes, against the splitting rules read as written,
+// the text indexed whole and cut into stretches.
 TEST(LoadedLinesTest, RandomTextsSplitByTheRules) {
   std::mt19937 random(9);
   const char bytes[] = {'\r', '\n', 'a', '\0'};
@@ -63,10 +64,36 @@ TEST(LoadedLinesTest, RandomTextsSplitByTheRules) {
       if (pos < text.size() && text[pos] == '\r') ++pos;
       if (pos < text.size() && text[pos] == '\n') ++pos;
     }
-    const TLineIndex index(text);
-    ASSERT_EQ(index.size(), expected.size()) << testing::PrintToString(text);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      ASSERT_EQ(index[i], expected[i]) << testing::PrintToString(text);
+    // Cut texts start threads: the first few hundred texts are enough for the cuts.
+    for (const std::size_t parts : {1, 2, 3, 9}) {
+      if (parts > 1 && round >= 500) break;
+      const TLineIndex index(text, parts);
+      ASSERT_EQ(index.size(), expected.size()) << testing::PrintToString(text) << parts;
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(index[i], expected[i]) << testing::PrintToString(text) << parts;
+    }
+  }
+}
+
+// A text of several MiB is indexed in stretches on threads of their own, into what one pass
+// gives, whichever break ends the lines next to the cuts.
+TEST(LoadedLinesTest, LargeTextIndexedInStretchesAsInOnePass) {
+  std::mt19937 random(4);
+  const char* const breaks[] = {"\r\n", "\n", "\r", "\n\r", ""};
+  std::uniform_int_distribution<std::size_t> pickBreak(0, 4);
+  std::uniform_int_distribution<std::size_t> length(0, 120);
+  std::string text;
+  while (text.size() < (std::size_t{6} << 20)) {
+    text.append(length(random), 'x');
+    text += breaks[pickBreak(random)];
+  }
+  const TLineIndex whole(text, 1);
+  for (const std::size_t parts : {std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+    const TLineIndex cut(text, parts);
+    ASSERT_EQ(cut.size(), whole.size()) << parts;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+      ASSERT_EQ(cut[i].data(), whole[i].data()) << parts << " " << i;
+    EXPECT_EQ(cut[cut.size() - 1], whole[whole.size() - 1]);
   }
 }
 
